@@ -1,0 +1,10 @@
+# Each folder under src/ is one module; its .cpp files are picked up by glob so
+# that adding a file needs no edit here.
+function(deedwell_sources out)
+  set(files)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND files ${found})
+  endforeach()
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
