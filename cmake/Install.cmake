@@ -1,6 +1,6 @@
 # What `cmake --install` puts where. The game looks for its shipped data in
 # ../share/deedwell beside the folder of its executable (src/app/main.cpp and
-# src/ui/DataRoot.h), so the two destinations below stay fixed whatever the
+# src/ui/shell/DataRoot.h), so the two destinations below stay fixed whatever the
 # prefix; on first start the game copies that data into the player's own data
 # folder and works there, since an installed game cannot write beside itself.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION share/deedwell

@@ -10,12 +10,12 @@
 
 #include "app/FirstPaintExit.h"
 #include "audio/SdlPlayback.h"
-#include "ui/DataRoot.h"
-#include "ui/GameApp.h"
-#include "ui/Pictures.h"
-#include "ui/Style.h"
-#include "ui/Text.h"
-#include "ui/frmPlayer.h"
+#include "ui/shell/DataRoot.h"
+#include "ui/shell/GameApp.h"
+#include "ui/shell/Pictures.h"
+#include "ui/shell/Style.h"
+#include "ui/shell/Text.h"
+#include "ui/windows/MusicPlayerWindow.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 
 namespace deedwell {
 
-// The fixed texts of the realtor window `HouseSeller`, by control name.
+// The fixed texts of the realtor window (RealtorWindow), by control name.
 struct HouseSellerCaptions {
     static constexpr const char* Caption = "Real Estate Office";
     static constexpr const char* Label1 = "Place your home on the market.";
@@ -35,7 +35,7 @@ struct HouseSellerCaptions {
     static constexpr const char* POffers = "You Have 0 Purchase Offers";
 };
 
-// The fixed texts of the offer window `ViewOffer`, by control name. The window
+// The fixed texts of the offer window (OfferWindow), by control name. The window
 // caption is GameTitle.
 struct ViewOfferCaptions {
     static constexpr const char* cUnits = "Offer Details";

@@ -8,7 +8,7 @@ namespace deedwell {
 
 namespace {
 
-// LoadHouse step 3: one line per unit; a let unit shows its rent. Collected
+// The unit list of the sale window: one line per unit; a let unit shows its rent. Collected
 // and possible rent add up as the window always added them, the running total
 // cut to whole dollars before each unit is added.
 void ListUnits(const OwnedHome& home, SaleView& view) {

@@ -20,7 +20,7 @@
 
 namespace deedwell {
 
-// The fixed texts of the sale window `SellHouse`, by control name. The window
+// The fixed texts of the sale window (SaleWindow), by control name. The window
 // caption is GameTitle.
 struct SellHouseCaptions {
     static constexpr const char* Label1 = "My Real Estate Portfolio";

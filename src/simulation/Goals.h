@@ -2,8 +2,8 @@
 // The player's goal: a net worth to reach within a number of years.
 //
 // Each month, after the refinancing waits, the goal test runs until the first
-// goal window has been shown: the losing window `NoGoal` when YearsPlayed
-// reaches GoalYears, the winning window `YESGOAL` when the whole-dollar net
+// goal window has been shown: the goal-missed window when YearsPlayed
+// reaches GoalYears, the goal-reached window when the whole-dollar net
 // worth is at least the goal (both, losing first, when both hold in one
 // month). After that the game goes on without a goal. YearsPlayed is 1 all
 // through the first calendar year, so a plan of N years ends with the press

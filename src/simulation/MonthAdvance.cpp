@@ -40,7 +40,10 @@ bool AgeOneYear(GameState& s) {
     return true;
 }
 
-// Steps 2.1 to 2.8 of a new year. Returns at the first step that fails.
+// The new year, in this order: January of the next year, one more year
+// played, the tax bills, the year chart, the age and the appreciation. A year
+// chart that cannot take the year, or an age that is not a number, ends the
+// year-end work there.
 void NewYear(Game& game) {
     GameState& s = game.state;
     s.CurrentMonth = 1;

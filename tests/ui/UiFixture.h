@@ -18,8 +18,8 @@
 #include "state/Game.h"
 #include "state/GameState.h"
 #include "support/Fakes.h"
-#include "ui/QtScreens.h"
-#include "ui/WindowRegistry.h"
+#include "ui/shell/QtScreens.h"
+#include "ui/shell/WindowRegistry.h"
 
 namespace deedwell::testing {
 

@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QString>
 
-#include "ui/Style.h"
+#include "ui/shell/Style.h"
 
 namespace {
 // The offscreen platform cannot raise windows and says so each time.

@@ -14,44 +14,44 @@
 #include <filesystem>
 #include <string>
 
+#include "audio/SdlPlayback.h"
 #include "common/Numbers.h"
 #include "finance/Loans.h"
+#include "hints/Hints.h"
 #include "market/Listings.h"
 #include "market/RandomInt.h"
 #include "selling/Offers.h"
+#include "simulation/Goals.h"
 #include "state/GameState.h"
 #include "support/Fakes.h"
 #include "support/Homes.h"
-#include "ui/Addons.h"
-#include "ui/BANKER.h"
-#include "ui/ChooseUnit.h"
-#include "ui/DataRoot.h"
-#include "ui/GameGen.h"
-#include "ui/GameScreen.h"
-#include "ui/HouseSeller.h"
-#include "ui/Improve.h"
-#include "ui/MakePayment.h"
-#include "ui/Mortgage.h"
-#include "ui/NewGame.h"
-#include "ui/OurHome.h"
-#include "ui/Pause.h"
-#include "ui/RealEstate.h"
-#include "ui/QtScreens.h"
-#include "ui/RentHouse.h"
-#include "ui/SellHouse.h"
-#include "ui/Splash.h"
-#include "ui/Style.h"
-#include "ui/SystemClock.h"
-#include "ui/ViewOffer.h"
-#include "ui/ViewProperties.h"
-#include "ui/WindowRegistry.h"
-#include "audio/SdlPlayback.h"
-#include "hints/Hints.h"
-#include "simulation/Goals.h"
-#include "ui/NoGoal.h"
-#include "ui/ShowHint.h"
-#include "ui/YESGOAL.h"
-#include "ui/frmPlayer.h"
+#include "ui/shell/DataRoot.h"
+#include "ui/shell/Pause.h"
+#include "ui/shell/QtScreens.h"
+#include "ui/shell/Style.h"
+#include "ui/shell/SystemClock.h"
+#include "ui/shell/WindowRegistry.h"
+#include "ui/windows/AddOnsWindow.h"
+#include "ui/windows/BankerWindow.h"
+#include "ui/windows/BorrowingWindow.h"
+#include "ui/windows/ConstructionManagerWindow.h"
+#include "ui/windows/ExtraPaymentWindow.h"
+#include "ui/windows/GoalMissedWindow.h"
+#include "ui/windows/GoalReachedWindow.h"
+#include "ui/windows/HintWindow.h"
+#include "ui/windows/HomeWindow.h"
+#include "ui/windows/ListingBrowserWindow.h"
+#include "ui/windows/LoadingWindow.h"
+#include "ui/windows/MainScreen.h"
+#include "ui/windows/MoveInWindow.h"
+#include "ui/windows/MusicPlayerWindow.h"
+#include "ui/windows/NewGameWindow.h"
+#include "ui/windows/OfferWindow.h"
+#include "ui/windows/PortfolioWindow.h"
+#include "ui/windows/RealtorWindow.h"
+#include "ui/windows/RentalsWindow.h"
+#include "ui/windows/SaleWindow.h"
+#include "ui/windows/SplashWindow.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ void ShootMusicHintsAndGoals(ui::WindowRegistry& registry, Game& game) {
     audio::SdlPlayback playback;
     ui::GameMusic music(playback);
     registry.music = &music;
-    auto* player = registry.ShowUnlessShowing<ui::frmPlayer>();
+    auto* player = registry.ShowUnlessShowing<ui::MusicPlayerWindow>();
     Shot(player, "music-strip");
     player->ShowControls(true);
     music.SetFileText(QString::fromStdString((game.records.Root() / "RealEstate.mp3").string()));
@@ -96,11 +96,11 @@ void ShootMusicHintsAndGoals(ui::WindowRegistry& registry, Game& game) {
     registry.music = nullptr;
 
     PresentHint(game, HintOfStep(1).title, HintOfStep(1).text);
-    Shot(registry.Find<ui::ShowHint>(), "hint-welcome");
+    Shot(registry.Find<ui::HintWindow>(), "hint-welcome");
     game.screens.ShowGoalWindow(true, WinningText(game));
-    Shot(registry.Find<ui::YESGOAL>(), "goal-won");
+    Shot(registry.Find<ui::GoalReachedWindow>(), "goal-won");
     game.screens.ShowGoalWindow(false, "");
-    Shot(registry.Find<ui::NoGoal>(), "goal-missed");
+    Shot(registry.Find<ui::GoalMissedWindow>(), "goal-missed");
 }
 
 // The first listing of a building with at least `units` units (the house
@@ -117,9 +117,9 @@ std::string ListingWithUnits(const RecordStore& records, double units) {
 // file), the banker refusing twice and then approving, and the main screen
 // with alerts. The message boxes are recorded, so their texts are printed.
 void ShootBuying(ui::WindowRegistry& registry, Game& game, testing::RecordingDialogs& dialogs) {
-    auto* screen = registry.Find<ui::GameScreen>();
+    auto* screen = registry.Find<ui::MainScreen>();
     QTest::mouseClick(Child(screen, "Command4"), Qt::LeftButton);
-    auto* browser = registry.Find<ui::RealEstate>();
+    auto* browser = registry.Find<ui::ListingBrowserWindow>();
     auto* select = qobject_cast<QScrollBar*>(Child(browser, "HouseSelect"));
     const auto names = game.records.ListRecords("realestate");
     // The cheapest listing the player does not own, to buy; an owned one.
@@ -143,14 +143,14 @@ void ShootBuying(ui::WindowRegistry& registry, Game& game, testing::RecordingDia
     select->setValue(cheapest);
     game.state.Cash = 1000;
     QTest::mouseClick(Child(browser, "Command1"), Qt::LeftButton);
-    auto* banker = registry.Find<ui::BANKER>();
+    auto* banker = registry.Find<ui::BankerWindow>();
     QTest::mouseClick(Child(banker, "Command1"), Qt::LeftButton);
     Shot(banker, "banker-short-of-cash");
     banker->close();
     game.state.Cash = 250000;
     game.state.MonthlyIncome = "900";
     QTest::mouseClick(Child(browser, "Command1"), Qt::LeftButton);
-    banker = registry.Find<ui::BANKER>();
+    banker = registry.Find<ui::BankerWindow>();
     QTest::mouseClick(Child(banker, "Command1"), Qt::LeftButton);
     Shot(banker, "banker-denied");
     const double livingCost = game.state.LivingCost;
@@ -210,10 +210,10 @@ int main(int argc, char** argv) {
     registry.endProgram = [] {};
     InitDefaults(game.state);
 
-    Shot(registry.ShowUnlessShowing<ui::Splash>(), "splash");
-    registry.Find<ui::Splash>()->close();
+    Shot(registry.ShowUnlessShowing<ui::SplashWindow>(), "splash");
+    registry.Find<ui::SplashWindow>()->close();
 
-    ui::GameGen* loading = registry.ShowUnlessShowing<ui::GameGen>();
+    ui::LoadingWindow* loading = registry.ShowUnlessShowing<ui::LoadingWindow>();
     registry.pause = [&](double seconds) {
         static int pauses = 0;
         if (++pauses == 2) Shot(loading, "loading");
@@ -221,22 +221,22 @@ int main(int argc, char** argv) {
     };
     loading->Timer1Tick();
 
-    auto* newGame = registry.Find<ui::NewGame>();
+    auto* newGame = registry.Find<ui::NewGameWindow>();
     qobject_cast<QLineEdit*>(Child(newGame, "Text1"))->setText("Robin");
     qobject_cast<QLineEdit*>(Child(newGame, "Text2"))->setText("30");
     Shot(newGame, "new-game");
     QTest::mouseClick(Child(newGame, "Command1"), Qt::LeftButton);
 
-    auto* addons = registry.Find<ui::Addons>();
+    auto* addons = registry.Find<ui::AddOnsWindow>();
     Shot(addons, "add-ons");
     QTest::mouseClick(Child(addons, "Label7"), Qt::LeftButton);
-    auto* screen = registry.Find<ui::GameScreen>();
+    auto* screen = registry.Find<ui::MainScreen>();
     Shot(screen, "main-screen-new");
 
     QTest::mouseClick(Child(screen, "Command2"), Qt::LeftButton);
-    Shot(registry.Find<ui::OurHome>(), "home-homeless");
-    QTest::mouseClick(Child(registry.Find<ui::OurHome>(), "Command1"), Qt::LeftButton);
-    auto* rent = registry.Find<ui::RentHouse>();
+    Shot(registry.Find<ui::HomeWindow>(), "home-homeless");
+    QTest::mouseClick(Child(registry.Find<ui::HomeWindow>(), "Command1"), Qt::LeftButton);
+    auto* rent = registry.Find<ui::RentalsWindow>();
     Shot(rent, "rent");
     QTest::mouseClick(Child(rent, "Command1"), Qt::LeftButton);
     for (int month = 0; month < 3; ++month) {
@@ -246,8 +246,8 @@ int main(int argc, char** argv) {
 
     // The portfolio before any home is bought.
     QTest::mouseClick(Child(screen, "Command3"), Qt::LeftButton);
-    Shot(registry.Find<ui::ViewProperties>(), "portfolio-none");
-    registry.Find<ui::ViewProperties>()->close();
+    Shot(registry.Find<ui::PortfolioWindow>(), "portfolio-none");
+    registry.Find<ui::PortfolioWindow>()->close();
 
     // A building bought earlier, one unit let, to show the unit window.
     OwnedHome first = testing::BookedPurchase(ReadListing(records, ListingWithUnits(records, 3)));
@@ -255,13 +255,13 @@ int main(int argc, char** argv) {
     first.units[0] = UnitState::Rented;
     game.ledger.Append(first);
     QTest::mouseClick(Child(screen, "Command2"), Qt::LeftButton);
-    auto* ourHome = registry.Find<ui::OurHome>();
+    auto* ourHome = registry.Find<ui::HomeWindow>();
     Shot(ourHome, "home-renting");
     auto* list = qobject_cast<QListWidget*>(Child(ourHome, "ListHomes"));
     list->setCurrentRow(0);
     QTest::mouseClick(Child(ourHome, "Command3"), Qt::LeftButton);
-    Shot(registry.Find<ui::ChooseUnit>(), "unit");
-    registry.Find<ui::ChooseUnit>()->close();
+    Shot(registry.Find<ui::MoveInWindow>(), "unit");
+    registry.Find<ui::MoveInWindow>()->close();
 
     // Listing "1" bought with a loan and let, then the portfolio and the
     // windows it leads to, and the bank.
@@ -271,17 +271,17 @@ int main(int argc, char** argv) {
     bought.units[0] = UnitState::Rented;
     game.ledger.Append(bought);
     QTest::mouseClick(Child(screen, "Command3"), Qt::LeftButton);
-    auto* portfolio = registry.Find<ui::ViewProperties>();
+    auto* portfolio = registry.Find<ui::PortfolioWindow>();
     qobject_cast<QScrollBar*>(Child(portfolio, "HOUSE"))->setValue(2);
     Shot(portfolio, "portfolio");
     QTest::mouseClick(Child(portfolio, "Command2"), Qt::LeftButton);
-    Shot(registry.Find<ui::Improve>(), "construction-manager");
-    registry.Find<ui::Improve>()->close();
+    Shot(registry.Find<ui::ConstructionManagerWindow>(), "construction-manager");
+    registry.Find<ui::ConstructionManagerWindow>()->close();
     QTest::mouseClick(Child(portfolio, "Command1"), Qt::LeftButton);
-    Shot(registry.Find<ui::MakePayment>(), "payment");
+    Shot(registry.Find<ui::ExtraPaymentWindow>(), "payment");
     portfolio->close();
     QTest::mouseClick(Child(screen, "Command5"), Qt::LeftButton);
-    auto* bank = registry.Find<ui::Mortgage>();
+    auto* bank = registry.Find<ui::BorrowingWindow>();
     qobject_cast<QListWidget*>(Child(bank, "ListHomes"))->setCurrentRow(1);
     Shot(bank, "bank");
     bank->close();
@@ -293,15 +293,15 @@ int main(int argc, char** argv) {
     CheckForOffers(game);
     Shot(screen, "main-screen-offer-waiting");
     QTest::mouseClick(Child(screen, "Command7"), Qt::LeftButton);
-    auto* realtor = registry.Find<ui::HouseSeller>();
+    auto* realtor = registry.Find<ui::RealtorWindow>();
     Shot(realtor, "realtor");
     QTest::mouseClick(Child(realtor, "Command1"), Qt::LeftButton);
-    auto* sale = registry.Find<ui::SellHouse>();
+    auto* sale = registry.Find<ui::SaleWindow>();
     Shot(sale, "sale-listed");
     qobject_cast<QScrollBar*>(Child(sale, "HOUSE"))->setValue(2);
     Shot(sale, "sale-not-listed");
     QTest::mouseClick(Child(screen, "Offers_YES"), Qt::LeftButton);
-    Shot(registry.Find<ui::ViewOffer>(), "offer");
+    Shot(registry.Find<ui::OfferWindow>(), "offer");
     ShootMusicHintsAndGoals(registry, game);
     ShootBuying(registry, game, dialogs);
     return 0;

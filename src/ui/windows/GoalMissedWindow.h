@@ -1,0 +1,30 @@
+#pragma once
+// Window objectName: "NoGoal".
+//
+// The losing window: the years of the plan have run out. Its picture says
+// it all; the player may go on playing or end the program.
+
+#include <QWidget>
+#include <memory>
+
+namespace Ui {
+class GoalMissedWindow;
+}
+
+namespace deedwell::ui {
+
+class WindowRegistry;
+
+class GoalMissedWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit GoalMissedWindow(WindowRegistry& registry);
+    ~GoalMissedWindow() override;
+
+  private:
+    WindowRegistry& registry_;
+    std::unique_ptr<Ui::GoalMissedWindow> ui_;
+};
+
+}  // namespace deedwell::ui

@@ -1,0 +1,47 @@
+#pragma once
+// Window objectName: "RealEstate".
+//
+// The listing browser: pages through the market one listing at a time, with
+// the figures grown to the current year, and hands the listing shown to the
+// banker. Listings the player owns carry the sold sign.
+
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+namespace Ui {
+class ListingBrowserWindow;
+}
+
+namespace deedwell::ui {
+
+class WindowRegistry;
+
+class ListingBrowserWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit ListingBrowserWindow(WindowRegistry& registry);
+    ~ListingBrowserWindow() override;
+
+    // Fills the window for the scroll bar's position (and makes it the
+    // game's current listing).
+    void HouseHasChanged();
+    int Position() const;
+
+    // "Talk With Your Banker" (Command1).
+    void TalkWithYourBankerClick();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void ShowHomes();
+    void HintTimerTick();
+
+    WindowRegistry& registry_;
+    std::unique_ptr<Ui::ListingBrowserWindow> ui_;
+    QTimer* hintTimer_;
+};
+
+}  // namespace deedwell::ui

@@ -1,0 +1,66 @@
+#pragma once
+// Window objectName: "frmPlayer".
+//
+// The music player window: the strip that says the music is on its way, with
+// the complete little player folded away beneath it.
+//
+// In the game only its strip shows, the line that promises to vanish, from
+// the end of the splash until the first music start hides it; the complete
+// player (file, browse, play, pause, rewind, forward, stop, loop, volume,
+// time, progress, tag line) sits in the same window, folded away. The music
+// itself lives in GameMusic, which outlives the window.
+
+#include <QIcon>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "ui/shell/GameMusic.h"
+
+namespace Ui {
+class MusicPlayerWindow;
+}
+
+namespace deedwell::ui {
+
+class WindowRegistry;
+
+class MusicPlayerWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    // Needs the registry's GameMusic.
+    explicit MusicPlayerWindow(WindowRegistry& registry);
+    ~MusicPlayerWindow() override;
+
+    // Unfolds (or folds away again) the complete player under the strip.
+    void ShowControls(bool shown);
+
+    // Redraws every control from the player.
+    void Redraw();
+
+    // cmdBrowse: asks for a file with the title "Browse For MP3 Files" and
+    // the MP3, wave and MIDI filter.
+    void BrowseClick();
+
+    // The file dialog, replaceable so that a test can answer it; "" means
+    // cancelled. Arguments: parent, title, filter.
+    std::function<QString(QWidget*, const QString&, const QString&)> chooseFile;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void Connect();
+    void TakeFocus();
+    void ShowSliderText();
+
+    GameMusic& music_;
+    std::unique_ptr<Ui::MusicPlayerWindow> ui_;
+    QIcon icons_[2];
+};
+
+}  // namespace deedwell::ui

@@ -1,0 +1,45 @@
+#pragma once
+// Window objectName: "SellHouse".
+//
+// The sale window: steps through the owned homes one at a time by its scroll
+// bar and puts the home shown on the market or takes it off.
+
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+namespace Ui {
+class SaleWindow;
+}
+
+namespace deedwell::ui {
+
+class WindowRegistry;
+
+class SaleWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit SaleWindow(WindowRegistry& registry);
+    ~SaleWindow() override;
+
+    // Shows the home at the scroll bar's position.
+    void HouseHasChanged();
+    // The ledger row shown, -1 when no home is owned.
+    int Row() const;
+
+    void PutUpForSaleClick();   // Command1
+    void TakeOffMarketClick();  // Command3
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void HintTimerTick();
+
+    WindowRegistry& registry_;
+    std::unique_ptr<Ui::SaleWindow> ui_;
+    QTimer* hintTimer_;
+};
+
+}  // namespace deedwell::ui

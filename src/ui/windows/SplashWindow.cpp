@@ -1,0 +1,35 @@
+#include "ui/windows/SplashWindow.h"
+
+#include "ui/shell/Pictures.h"
+#include "ui/shell/WindowRegistry.h"
+#include "ui/windows/LoadingWindow.h"
+#include "ui/windows/MusicPlayerWindow.h"
+#include "ui_SplashWindow.h"
+
+namespace deedwell::ui {
+
+SplashWindow::SplashWindow(WindowRegistry& registry)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint),
+      registry_(registry),
+      ui_(std::make_unique<Ui::SplashWindow>()),
+      timer1_(new QTimer(this)) {
+    ui_->setupUi(this);
+    ui_->Picture->setPixmap(DecorPicture(registry_.game().records.Root(), "splash"));
+
+    timer1_->setObjectName("Timer1");
+    timer1_->setSingleShot(true);
+    timer1_->setInterval(3000);
+    connect(timer1_, &QTimer::timeout, this, &SplashWindow::Timer1Tick);
+    timer1_->start();
+}
+
+SplashWindow::~SplashWindow() = default;
+
+void SplashWindow::Timer1Tick() {
+    timer1_->stop();
+    if (registry_.music) registry_.ShowUnlessShowing<MusicPlayerWindow>();
+    registry_.ShowUnlessShowing<LoadingWindow>();
+    close();
+}
+
+}  // namespace deedwell::ui
