@@ -8,32 +8,16 @@
 
 #include "common/Numbers.h"
 #include "ui/shell/Text.h"
+#include "ui/widgets/ChartStyle.h"
 
 namespace deedwell::ui {
 
-namespace {
-const QColor kPanel(0xff, 0xff, 0xff);
-const QColor kFrame(0xcf, 0xd8, 0xd3);
-const QColor kGrid(0xe3, 0xe9, 0xe6);
-const QColor kInk(0x24, 0x3b, 0x35);
-const QColor kMuted(0x6b, 0x7f, 0x79);
-const QColor kBar(0x2f, 0x7d, 0x6d);
-const QColor kBarNegative(0xb5, 0x4a, 0x3c);
-}  // namespace
+using namespace chart;
 
 namespace {
 // Four steps at most from the bottom of the axis to its top.
 constexpr double kMostSteps = 4;
 }  // namespace
-
-double RoundStep(double value) {
-    if (!(value > 0)) return 0;
-    const double power = std::pow(10.0, std::floor(std::log10(value)));
-    for (double step : {1.0, 2.0, 5.0, 10.0}) {
-        if (step * power >= value * (1 - 1e-12)) return step * power;
-    }
-    return 10 * power;
-}
 
 BarChart::BarChart(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -117,11 +101,7 @@ void BarChart::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF whole = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QPainterPath card;
-    card.addRoundedRect(whole, 8, 8);
-    painter.fillPath(card, kPanel);
-    painter.setPen(kFrame);
-    painter.drawPath(card);
+    PaintCard(painter, whole);
 
     QFont font = this->font();
     QFont titleFont = font;

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/widgets/ChartAxis.h"
+
 namespace deedwell::ui {
 
 class BarChart : public QWidget {
@@ -66,9 +68,5 @@ class BarChart : public QWidget {
     std::string pattern_ = "#,##0";
     QString suffix_;
 };
-
-// The smallest of 1, 2 or 5 times a power of ten that is at least `value`
-// (0 for 0 or less): the step between the axis's grid lines.
-double RoundStep(double value);
 
 }  // namespace deedwell::ui
