@@ -5,7 +5,7 @@
 # on a virtual display; desktop-file-utils checks the installed desktop entry.
 DEEDWELL_PACKAGES=(cmake g++ make pkg-config libgtest-dev libbenchmark-dev
   qt6-base-dev libsdl2-mixer-dev freepats fonts-dejavu-core xvfb xauth locales
-  clang libclang-rt-14-dev x11-utils libxcb1-dev desktop-file-utils)
+  clang libclang-rt-14-dev x11-utils libxcb1-dev desktop-file-utils libasound2-dev)
 
 deedwell_install_packages() {
   local missing=()
