@@ -2,10 +2,13 @@
 # build, play and test, touching apt only when something is missing.
 # clang and libclang-rt-14-dev (libFuzzer and clang's sanitizer runtimes) build
 # the fuzz targets; x11-utils (xwininfo) and libxcb1-dev serve the smoke test
-# on a virtual display; desktop-file-utils checks the installed desktop entry.
+# on a virtual display; desktop-file-utils checks the installed desktop entry;
+# libasound2-dev lets the game keep ALSA's own error printing off the terminal;
+# dpkg-dev (dpkg-shlibdeps) and appstream serve the Debian package and its test.
 DEEDWELL_PACKAGES=(cmake g++ make pkg-config libgtest-dev libbenchmark-dev
-  qt6-base-dev libsdl2-mixer-dev freepats fonts-dejavu-core xvfb xauth locales
-  clang libclang-rt-14-dev x11-utils libxcb1-dev desktop-file-utils)
+  qt6-base-dev libsdl2-mixer-dev libasound2-dev freepats fonts-dejavu-core xvfb
+  xauth locales clang libclang-rt-14-dev x11-utils libxcb1-dev desktop-file-utils
+  dpkg-dev appstream)
 
 deedwell_install_packages() {
   local missing=()

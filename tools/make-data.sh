@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Regenerates the first listings, the pictures and the music of the program directory (data/) with
-# the programs under tools/. Their output is committed, so building, playing
-# and testing the game never run this. Needs Qt 6, the DejaVu fonts and lame.
+# Regenerates the first listings, the pictures and the music of the program
+# directory (data/), and the desktop icons (dist/icons/), with the programs
+# under tools/. Their output is committed, so building, playing and testing
+# the game never run this. Needs Qt 6, the DejaVu fonts and lame.
 #   tools/make-data.sh
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -20,7 +21,7 @@ echo "Writing the first listings"
 "$build/tools/listings/deedwell_listings" "$root/data"
 
 echo "Painting the pictures"
-QT_QPA_PLATFORM=offscreen "$build/tools/art/deedwell_art" "$root/data"
+QT_QPA_PLATFORM=offscreen "$build/tools/art/deedwell_art" "$root/data" "$root/dist/icons/hicolor"
 
 echo "Playing the tune"
 wav="$(mktemp --suffix=.wav)"

@@ -46,9 +46,15 @@ int main(int argc, char** argv) {
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
     const fs::path root = deedwell::ui::ChooseDataRoot(places);
 
-    const QPixmap icon = deedwell::ui::DecorPicture(root, "icon");
-    if (!icon.isNull()) QApplication::setWindowIcon(QIcon(icon));
-
+    // The splash has no title bar or task-bar entry, so the icon can wait
+    // until it shows; decoding it first would hold up the first paint.
+    deedwell::AfterFirstPaint setIcon([&root] {
+        const QPixmap icon = deedwell::ui::DecorPicture(root, "icon");
+        if (!icon.isNull()) QApplication::setWindowIcon(QIcon(icon));
+    });
+    application.installEventFilter(&setIcon);
+    // Installed last, so it sees the first paint first: the measured run ends
+    // before the icon is decoded, as the player's splash shows before it.
     deedwell::FirstPaintExit firstPaintExit;
     if (ExitAfterFirstWindow()) application.installEventFilter(&firstPaintExit);
 

@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace deedwell::audio {
 
@@ -15,6 +17,11 @@ namespace {
 constexpr const char* kNoSoundFont = "/nonexistent/deedwell/no-soundfont.sf2";
 constexpr const char* kNothingLoaded = "No music file is loaded";
 
+// ALSA prints every step of a failed open (eight lines or more when there is
+// no sound card) straight to the terminal; the game says it in one line of
+// its own instead. SDL loads the same libasound, so this handler is its too.
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
 std::string LibraryError() {
     const char* text = Mix_GetError();
     return text && *text ? text : "Unknown audio error";
@@ -23,6 +30,7 @@ std::string LibraryError() {
 }  // namespace
 
 struct SdlPlayback::Impl {
+    bool tried = false;
     bool sdlUp = false;
     bool opened = false;
     std::string openFailure;
@@ -33,6 +41,9 @@ struct SdlPlayback::Impl {
     bool paused = false;
     bool started = false;
     int volume = 0;
+
+    void Open();
+    void Fail();
 
     bool Ended() const { return music && started && !paused && !Mix_PlayingMusic(); }
 
@@ -46,23 +57,27 @@ struct SdlPlayback::Impl {
     }
 };
 
-SdlPlayback::SdlPlayback() : impl_(std::make_unique<Impl>()) {
+void SdlPlayback::Impl::Open() {
+    if (tried) return;
+    tried = true;
+    snd_lib_error_set_handler(QuietAlsa);
     // Qt owns the process's signals; SDL must not take SIGINT and SIGTERM.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        impl_->openFailure = LibraryError();
-        return;
-    }
-    impl_->sdlUp = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Fail();
+    sdlUp = true;
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_MID);
     Mix_SetSoundFonts(kNoSoundFont);
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048) != 0) {
-        impl_->openFailure = LibraryError();
-        return;
-    }
-    impl_->opened = true;
-    Mix_VolumeMusic(MixVolume(impl_->volume));
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048) != 0) return Fail();
+    opened = true;
+    Mix_VolumeMusic(MixVolume(volume));
 }
+
+void SdlPlayback::Impl::Fail() {
+    openFailure = LibraryError();
+    std::fprintf(stderr, "%s\n", kNoSoundDeviceNote);
+}
+
+SdlPlayback::SdlPlayback() : impl_(std::make_unique<Impl>()) {}
 
 SdlPlayback::~SdlPlayback() {
     impl_->Drop();
@@ -74,6 +89,7 @@ SdlPlayback::~SdlPlayback() {
 }
 
 bool SdlPlayback::Opened() const {
+    impl_->Open();
     return impl_->opened;
 }
 
@@ -83,6 +99,7 @@ const std::string& SdlPlayback::OpenFailure() const {
 
 PlaybackResult SdlPlayback::Load(const std::string& path) {
     impl_->Drop();
+    impl_->Open();
     if (!impl_->opened) return {false, impl_->openFailure};
     impl_->music = Mix_LoadMUS(path.c_str());
     if (!impl_->music) return {false, LibraryError()};
@@ -91,7 +108,9 @@ PlaybackResult SdlPlayback::Load(const std::string& path) {
 }
 
 PlaybackResult SdlPlayback::Run() {
-    if (!impl_->music) return {false, impl_->opened ? kNothingLoaded : impl_->openFailure};
+    if (!impl_->music) {
+        return {false, impl_->openFailure.empty() ? kNothingLoaded : impl_->openFailure};
+    }
     if (impl_->paused) {
         Mix_ResumeMusic();
         impl_->paused = false;

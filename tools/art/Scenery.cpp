@@ -540,4 +540,12 @@ bool SaveScenery(const QString& dataDir) {
     return ok;
 }
 
+bool SaveDesktopIcons(const QString& iconDir) {
+    bool ok = true;
+    for (int size : {48, 64, 128, 256})
+        ok &= SavePng(IconImage(size, 3),
+                      QString("%1/%2x%2/apps/deedwell.png").arg(iconDir).arg(size));
+    return ok;
+}
+
 }  // namespace art

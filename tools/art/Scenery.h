@@ -9,4 +9,8 @@ namespace art {
 
 bool SaveScenery(const QString& dataDir);
 
+// The application icon at the sizes a desktop's icon theme asks for, as
+// ICON_DIR/<n>x<n>/apps/deedwell.png; painted at each size, not scaled.
+bool SaveDesktopIcons(const QString& iconDir);
+
 }  // namespace art

@@ -1,5 +1,7 @@
-// deedwell_art DATA_DIR: paints every picture of the program directory into
-// DATA_DIR. The output is committed; the game never runs this program.
+// deedwell_art DATA_DIR [ICON_DIR]: paints every picture of the program
+// directory into DATA_DIR, and the desktop icons into ICON_DIR (a hicolor
+// theme folder) when given. The output is committed; the game never runs
+// this program.
 
 #include <QGuiApplication>
 #include <QString>
@@ -11,8 +13,8 @@
 #include "Scenery.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: deedwell_art DATA_DIR\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: deedwell_art DATA_DIR [ICON_DIR]\n");
         return 2;
     }
     // Text on the title pictures needs the font machinery of a GUI application.
@@ -27,5 +29,6 @@ int main(int argc, char** argv) {
         ok &= art::SaveJpeg(art::PaintRental(n), QString("%1/renthouses/%2.jpg").arg(data).arg(n));
     ok &= art::SaveRooms(data);
     ok &= art::SaveScenery(data);
+    if (argc == 3) ok &= art::SaveDesktopIcons(QString::fromLocal8Bit(argv[2]));
     return ok ? 0 : 1;
 }
