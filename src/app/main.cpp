@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -32,6 +33,7 @@ bool ExitAfterFirstWindow() {
 // A start-up message, before any window of the game; a folder's name is
 // shown as it is, never read as markup.
 void Tell(QMessageBox::Icon icon, const std::string& text) {
+    std::fprintf(stderr, "%s\n", text.c_str());  // for a start from a terminal
     QMessageBox box(icon, QStringLiteral("Deedwell"), deedwell::ui::Q(text), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();

@@ -65,6 +65,7 @@ const auto kWritable = [](const fs::path&) { return true; };
 TEST(DataRootFailures, ThePlayersCopyHasThePlayersPermissions) {
     TempDir temp;
     const fs::path shipped = MakeProgramFolder(temp.Path() / "share");
+    fs::remove(shipped / "deedwell");  // installed apart, in bin/
     DataRootPlaces places{temp.Path() / "bin", shipped, temp.Path() / "user"};
     fs::create_directories(places.executableDir);
     // An earlier copy left read-only folders and a read-only, stale rental.
