@@ -30,25 +30,25 @@ namespace fs = std::filesystem;
 using deedwell::fuzz::Check;
 
 class SeededRandom : public deedwell::Random {
-public:
+  public:
     explicit SeededRandom(std::uint32_t seed) : engine_(seed) {}
     std::int64_t Draw(std::int64_t n) override {
         if (n < 1) return 1;
         return std::uniform_int_distribution<std::int64_t>(1, n)(engine_);
     }
 
-private:
+  private:
     std::mt19937 engine_;
 };
 
 class FixedClock : public deedwell::Clock {
-public:
+  public:
     int Year() const override { return 2026; }
     double SecondsSinceMidnight() const override { return 36000; }
 };
 
 class QuietDialogs : public deedwell::Dialogs {
-public:
+  public:
     void ShowMessage(const std::string&) override {}
     void ShowPlain(const std::string&) override {}
     bool AskYesNo(const std::string&, const std::string&) override { return true; }
@@ -58,8 +58,8 @@ public:
 // the market writes flush to disk, and a disk would slow every input down.
 const fs::path& Folder() {
     static const fs::path folder = [] {
-        const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm")
-                                                            : fs::temp_directory_path();
+        const fs::path base =
+            fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
         std::string name = (base / "deedwell-fuzz-XXXXXX").string();
         if (!::mkdtemp(name.data())) std::abort();
         return fs::path(name);
@@ -75,7 +75,9 @@ void Lay(const fs::path& file, const std::string& content) {
     std::ofstream(file, std::ios::binary) << content;
 }
 
-void CheckFinite(double value, const char* what) { Check(std::isfinite(value), what); }
+void CheckFinite(double value, const char* what) {
+    Check(std::isfinite(value), what);
+}
 
 void CheckMoney(const deedwell::Game& game) {
     const deedwell::GameState& s = game.state;

@@ -1,13 +1,13 @@
 #include "records/FileAccess.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <system_error>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace deedwell {
 namespace fs = std::filesystem;
@@ -30,8 +30,8 @@ bool WriteAll(int fd, std::string_view content) {
 // through a power loss. File systems that cannot flush a folder say so with
 // EINVAL; the write itself has still happened.
 void FlushFolder(const fs::path& folder) {
-    const FileHandle dir(::open(folder.empty() ? "." : folder.c_str(),
-                                O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const FileHandle dir(
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.IsOpen()) ::fsync(dir.Get());
 }
 

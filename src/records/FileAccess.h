@@ -19,7 +19,7 @@ namespace deedwell {
 
 // An open file descriptor, closed when it goes.
 class FileHandle {
-public:
+  public:
     FileHandle() = default;
     explicit FileHandle(int fd) : fd_(fd) {}
     ~FileHandle();
@@ -32,7 +32,7 @@ public:
     bool IsOpen() const { return fd_ >= 0; }
     int Release();
 
-private:
+  private:
     int fd_ = -1;
 };
 

@@ -1,11 +1,11 @@
 #include "ui/DataRoot.h"
 
-#include <string>
-#include <vector>
-
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <string>
+#include <vector>
 
 #include "records/RecordFiles.h"
 
@@ -43,8 +43,9 @@ bool CopyPlayerFile(const fs::path& from, const fs::path& to, std::string* failu
         fs::permissions(to, fs::perms::owner_write, fs::perm_options::add, ec);
     fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
     if (ec) return Fail(failure, "cannot copy " + to.string() + ": " + ec.message());
-    fs::permissions(to, PlayersOwn(fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec &
-                                   ~fs::perms::others_exec),
+    fs::permissions(to,
+                    PlayersOwn(fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec &
+                               ~fs::perms::others_exec),
                     ec);
     return !ec || Fail(failure, "cannot give " + to.string() + " your permissions");
 }
@@ -92,7 +93,8 @@ bool IsWritableDir(const fs::path& dir) {
 std::string MissingGameData(const fs::path& dir) {
     std::vector<std::string> missing;
     std::error_code ec;
-    if (!fs::is_directory(dir / kListingFolder, ec)) missing.push_back("realestate/ (the listings)");
+    if (!fs::is_directory(dir / kListingFolder, ec))
+        missing.push_back("realestate/ (the listings)");
     if (!fs::is_directory(dir / "renthouses", ec)) {
         missing.push_back("renthouses/ (the homes to rent)");
     } else if (RecordStore(dir).ListRecords("renthouses").empty()) {
@@ -139,8 +141,8 @@ bool FillUserData(const fs::path& source, const fs::path& target, std::string* f
 
 namespace {
 
-fs::path Choose(const DataRootPlaces& places, const std::function<bool(const fs::path&)>& isWritable,
-                std::string* copyFailure) {
+fs::path Choose(const DataRootPlaces& places,
+                const std::function<bool(const fs::path&)>& isWritable, std::string* copyFailure) {
     if (HoldsGameData(places.executableDir) && isWritable(places.executableDir)) {
         return places.executableDir;
     }
@@ -184,4 +186,3 @@ DataRootChoice PrepareDataRoot(const DataRootPlaces& places,
 }
 
 }  // namespace deedwell::ui
-

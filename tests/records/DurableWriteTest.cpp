@@ -4,9 +4,8 @@
 // (its own definitions win over the library's for the game code linked into
 // it), notes each call with the path it concerns, and passes it on.
 
-#include <gtest/gtest.h>
-
 #include <dlfcn.h>
+#include <gtest/gtest.h>
 #include <limits.h>
 #include <unistd.h>
 

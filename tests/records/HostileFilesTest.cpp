@@ -3,7 +3,6 @@
 // writes that were killed half-way.
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -60,7 +59,7 @@ long EndedProcessId() {
 }
 
 class HostileRecordFiles : public ::testing::Test {
-public:
+  public:
     TempDir dir;
     RecordStore store{dir.Path()};
     fs::path Default() const { return store.RecordPath("default"); }
@@ -144,7 +143,7 @@ TEST_F(HostileRecordFiles, StaleTemporaryFilesOfEndedWritesAreRemoved) {
         {dir.Path() / ("default.var.tmp" + ended), false},
         {dir.Path() / "realestate" / ("3.var.tmp" + ended), false},
         {dir.Path() / "renthouses" / ("1.var.tmp" + ended), false},
-        {dir.Path() / ("Options.var.tmp" + running), true},  // a write going on now
+        {dir.Path() / ("Options.var.tmp" + running), true},       // a write going on now
         {dir.Path() / "pictures" / ("x.jpg.tmp" + ended), true},  // not a record folder
         {dir.Path() / "notes.tmp", true},
         {dir.Path() / "notes.tmpabc", true},
@@ -164,9 +163,14 @@ TEST(TemporaryFileNames, GiveTheWritingProcess) {
         const char* name;
         long owner;
     } cases[] = {
-        {"default.var.tmp4242", 4242}, {"3.var.tmp7", 7},     {"default.var", 0},
-        {".tmp42", 0},                 {"a.tmp", 0},          {"a.tmp042", 0},
-        {"a.tmp4x", 0},                {"a.tmp12345678901", 0},
+        {"default.var.tmp4242", 4242},
+        {"3.var.tmp7", 7},
+        {"default.var", 0},
+        {".tmp42", 0},
+        {"a.tmp", 0},
+        {"a.tmp042", 0},
+        {"a.tmp4x", 0},
+        {"a.tmp12345678901", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(TemporaryFileOwner(c.name), c.owner) << c.name;
 }

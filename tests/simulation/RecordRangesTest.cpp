@@ -54,18 +54,14 @@ struct ListingCase {
 
 const std::vector<ListingCase>& ListingCases() {
     static const std::vector<ListingCase> cases = {
-        {{"ERENT", "1e308"}, false},     {{"ERENT", "-1e308"}, false},
-        {{"ERENT", "-1"}, false},        {{"ERENT", kPastMax}, false},
-        {{"SF", "1e308"}, false},        {{"SF", "-1"}, false},
-        {{"SF", "big"}, false},          {{"APRAISE", "1e308"}, false},
-        {{"APRAISE", "0.5"}, false},     {{"PRICE", "0.01"}, false},
-        {{"PRICE", kPastMax}, false},    {{"NVALUE", "1e308"}, false},
-        {{"NVALUE", "-5"}, false},       {{"UNITS", "1001"}, false},
-        {{"ERENT", "0"}, true},          {{"ERENT", kMax}, true},
-        {{"SF", "0"}, true},             {{"SF", kMax}, true},
-        {{"PRICE", "1"}, true},          {{"PRICE", kMax}, true},
-        {{"APRAISE", "1"}, true},        {{"APRAISE", kMax}, true},
-        {{"NVALUE", "0"}, true},         {{"NVALUE", kMax}, true},
+        {{"ERENT", "1e308"}, false},  {{"ERENT", "-1e308"}, false},  {{"ERENT", "-1"}, false},
+        {{"ERENT", kPastMax}, false}, {{"SF", "1e308"}, false},      {{"SF", "-1"}, false},
+        {{"SF", "big"}, false},       {{"APRAISE", "1e308"}, false}, {{"APRAISE", "0.5"}, false},
+        {{"PRICE", "0.01"}, false},   {{"PRICE", kPastMax}, false},  {{"NVALUE", "1e308"}, false},
+        {{"NVALUE", "-5"}, false},    {{"UNITS", "1001"}, false},    {{"ERENT", "0"}, true},
+        {{"ERENT", kMax}, true},      {{"SF", "0"}, true},           {{"SF", kMax}, true},
+        {{"PRICE", "1"}, true},       {{"PRICE", kMax}, true},       {{"APRAISE", "1"}, true},
+        {{"APRAISE", kMax}, true},    {{"NVALUE", "0"}, true},       {{"NVALUE", kMax}, true},
         {{"UNITS", "1000"}, true},
     };
     return cases;
@@ -105,14 +101,10 @@ TEST(RecordRanges, ARentalOutsideTheRangesCannotBeRented) {
         ListingLines lines;
         bool rentable;
     } cases[] = {
-        {{{"RENT", "1e308"}, {"SF", "1000"}}, false},
-        {{{"RENT", "-1e308"}, {"SF", "1000"}}, false},
-        {{{"RENT", "0.5"}, {"SF", "1000"}}, false},
-        {{{"RENT", kPastMax}, {"SF", "1000"}}, false},
-        {{{"RENT", "650"}, {"SF", "1e308"}}, false},
-        {{{"RENT", "650"}, {"SF", kPastMax}}, false},
-        {{{"RENT", "1"}, {"SF", "0"}}, true},
-        {{{"RENT", kMax}, {"SF", kMax}}, true},
+        {{{"RENT", "1e308"}, {"SF", "1000"}}, false}, {{{"RENT", "-1e308"}, {"SF", "1000"}}, false},
+        {{{"RENT", "0.5"}, {"SF", "1000"}}, false},   {{{"RENT", kPastMax}, {"SF", "1000"}}, false},
+        {{{"RENT", "650"}, {"SF", "1e308"}}, false},  {{{"RENT", "650"}, {"SF", kPastMax}}, false},
+        {{{"RENT", "1"}, {"SF", "0"}}, true},         {{{"RENT", kMax}, {"SF", kMax}}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lines[0].second + " a month, " + c.lines[1].second + " sf");
@@ -135,8 +127,8 @@ TEST(RecordRanges, ARentalOutsideTheRangesCannotBeRented) {
 void ExpectAllMoneyFinite(const Game& game, int month) {
     SCOPED_TRACE("month " + std::to_string(month));
     const GameState& s = game.state;
-    for (double v : {CashOf(s), s.CashAtMonthStart, s.RentCollected, s.LivingCost,
-                     s.HomeUtilities, s.HomeRent, NetWorth(game)})
+    for (double v : {CashOf(s), s.CashAtMonthStart, s.RentCollected, s.LivingCost, s.HomeUtilities,
+                     s.HomeRent, NetWorth(game)})
         ASSERT_TRUE(std::isfinite(v)) << v;
     for (const OwnedHome& home : game.ledger.Rows()) {
         for (double v : {home.payment, home.principal, home.purchaseValue, home.value,
@@ -144,8 +136,8 @@ void ExpectAllMoneyFinite(const Game& game, int month) {
             ASSERT_TRUE(std::isfinite(v)) << "listing " << home.listing << ": " << v;
     }
     for (const Alert& alert : game.alerts) ASSERT_TRUE(std::isfinite(alert.amount));
-    for (const std::string* text : {&game.screen.PRECASH, &game.screen.rPayment,
-                                    &game.screen.mPayments, &game.screen.CF}) {
+    for (const std::string* text :
+         {&game.screen.PRECASH, &game.screen.rPayment, &game.screen.mPayments, &game.screen.CF}) {
         ASSERT_EQ(text->find("inf"), std::string::npos) << *text;
         ASSERT_EQ(text->find("nan"), std::string::npos) << *text;
     }
@@ -163,13 +155,15 @@ TEST(RecordRanges, ACenturyOnTheLargestFiguresTheChecksAcceptKeepsEveryMoneyValu
     game.state.HasHome = "NO";
     game.state.LivingCost = 0;
     game.state.Cash = 3 * kMaxRecordAmount;
-    const ListingLines edge = With(With(With(With(With(With(With(SampleHouse(), "SF", kMax),
-                                                             "UNITS", "1000"),
-                                                        "ERENT", kMax),
-                                                   "NVALUE", kMax),
-                                              "APRAISE", kMax),
-                                         "CONDITION", "1"),
-                                    "MAJOR13", "0");
+    ListingLines edge = SampleHouse();
+    for (const auto& [key, value] : ListingLines{{"SF", kMax},
+                                                 {"UNITS", "1000"},
+                                                 {"ERENT", kMax},
+                                                 {"NVALUE", kMax},
+                                                 {"APRAISE", kMax},
+                                                 {"CONDITION", "1"},
+                                                 {"MAJOR13", "0"}})
+        edge = With(edge, key, value);
     WriteListing(t, "0", With(edge, "PRICE", "1"));
     WriteListing(t, "1", With(edge, "PRICE", kMax));
     WriteRentalFile(t, "1", {{"RENT", kMax}, {"SF", kMax}, {"ADDRESS", "1 Edge Row"}});

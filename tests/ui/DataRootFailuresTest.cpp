@@ -3,7 +3,6 @@
 // folder, and the leftovers of writes killed half-way.
 
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,8 +46,7 @@ fs::path MakeProgramFolder(const fs::path& dir) {
 // leaves them.
 void MakeReadOnly(const fs::path& dir) {
     for (const auto& entry : fs::recursive_directory_iterator(dir)) {
-        fs::permissions(entry.path(),
-                        entry.is_directory() ? fs::perms(0555) : fs::perms(0444));
+        fs::permissions(entry.path(), entry.is_directory() ? fs::perms(0555) : fs::perms(0444));
     }
     fs::permissions(dir, fs::perms(0555));
 }
@@ -82,11 +80,12 @@ TEST(DataRootFailures, ThePlayersCopyHasThePlayersPermissions) {
     int checked = 0;
     for (const auto& entry : fs::recursive_directory_iterator(places.userData)) {
         const fs::perms perms = entry.status().permissions();
-        const fs::perms owner = entry.is_directory() ? fs::perms::owner_all
-                                                     : fs::perms::owner_read | fs::perms::owner_write;
+        const fs::perms owner = entry.is_directory()
+                                    ? fs::perms::owner_all
+                                    : fs::perms::owner_read | fs::perms::owner_write;
         EXPECT_EQ(perms & owner, owner) << entry.path();
-        EXPECT_EQ(perms & fs::perms::owner_exec, entry.is_directory() ? fs::perms::owner_exec
-                                                                      : fs::perms::none)
+        EXPECT_EQ(perms & fs::perms::owner_exec,
+                  entry.is_directory() ? fs::perms::owner_exec : fs::perms::none)
             << entry.path();
         ++checked;
     }
@@ -102,9 +101,9 @@ TEST(DataRootFailures, AFailedCopySaysSoAndIsDoneAgainWholeAtTheNextStart) {
     const DataRootChoice failed = PrepareDataRoot(places, kReadOnly);
     EXPECT_TRUE(failed.playable);
     EXPECT_EQ(failed.root, places.executableDir);
-    EXPECT_NE(failed.message.find("could not copy its data into your folder " +
-                                  places.userData.string()),
-              std::string::npos)
+    EXPECT_NE(
+        failed.message.find("could not copy its data into your folder " + places.userData.string()),
+        std::string::npos)
         << failed.message;
     EXPECT_NE(failed.message.find((places.userData / "pictures").string()), std::string::npos);
     EXPECT_NE(failed.message.find("try the copy again at the next start"), std::string::npos);
@@ -124,16 +123,17 @@ TEST(DataRootFailures, AFolderWithoutTheGamesDataEndsTheGameWithOneMessage) {
         void (*damage)(const fs::path& bin);
         const char* missing;
     } cases[] = {
-        {"the program alone", [](const fs::path& bin) {
+        {"the program alone",
+         [](const fs::path& bin) {
              for (const char* folder : {"realestate", "renthouses", "pictures"})
                  fs::remove_all(bin / folder);
-         }, "realestate/ (the listings), renthouses/ (the homes to rent) and pictures/"},
+         },
+         "realestate/ (the listings), renthouses/ (the homes to rent) and pictures/"},
         {"no rental folder", [](const fs::path& bin) { fs::remove_all(bin / "renthouses"); },
          "renthouses/ (the homes to rent)"},
         {"no rental records", [](const fs::path& bin) { fs::remove(bin / "renthouses" / "1.var"); },
          "the rental records in renthouses/"},
-        {"no pictures", [](const fs::path& bin) { fs::remove_all(bin / "pictures"); },
-         "pictures/"},
+        {"no pictures", [](const fs::path& bin) { fs::remove_all(bin / "pictures"); }, "pictures/"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
