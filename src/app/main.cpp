@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QMessageBox>
 #include <QStandardPaths>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -28,6 +30,15 @@ bool ExitAfterFirstWindow() {
     return value && std::strcmp(value, "1") == 0;
 }
 
+// A start-up message, before any window of the game; a folder's name is
+// shown as it is, never read as markup.
+void Tell(QMessageBox::Icon icon, const std::string& text) {
+    std::fprintf(stderr, "%s\n", text.c_str());  // for a start from a terminal
+    QMessageBox box(icon, QStringLiteral("Deedwell"), deedwell::ui::Q(text), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,7 +55,15 @@ int main(int argc, char** argv) {
     places.installedData = executableDir.parent_path() / "share" / "deedwell";
     places.userData =
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
-    const fs::path root = deedwell::ui::ChooseDataRoot(places);
+    const deedwell::ui::DataRootChoice choice = deedwell::ui::PrepareDataRoot(places);
+    // Told before any window: a game without its data cannot be played, and
+    // one that cannot keep what it saves must not pretend it does.
+    if (!choice.playable) {
+        Tell(QMessageBox::Critical, choice.message);
+        return EXIT_FAILURE;
+    }
+    if (!choice.message.empty()) Tell(QMessageBox::Warning, choice.message);
+    const fs::path& root = choice.root;
 
     // The splash has no title bar or task-bar entry, so the icon can wait
     // until it shows; decoding it first would hold up the first paint.

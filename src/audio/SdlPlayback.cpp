@@ -5,8 +5,11 @@
 #include <alsa/asoundlib.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+
+#include "records/FileAccess.h"
 
 namespace deedwell::audio {
 
@@ -25,6 +28,42 @@ void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
 std::string LibraryError() {
     const char* text = Mix_GetError();
     return text && *text ? text : "Unknown audio error";
+}
+
+// The type the library would guess from the name, as Mix_LoadMUS does.
+Mix_MusicType TypeFromName(const std::string& path) {
+    const auto dot = path.rfind('.');
+    std::string ext = dot == std::string::npos ? "" : path.substr(dot + 1);
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (ext == "wav") return MUS_WAV;
+    if (ext == "mid" || ext == "midi" || ext == "kar") return MUS_MID;
+    if (ext == "mp3" || ext == "mpeg" || ext == "mpg" || ext == "mad") return MUS_MP3;
+    if (ext == "ogg") return MUS_OGG;
+    if (ext == "flac") return MUS_FLAC;
+    return MUS_NONE;
+}
+
+// Opened by the game, not by the library, so that only a regular file is
+// opened at all: a pipe named as the tune would hold the library's open()
+// for ever. The library then reads through the open file and closes it.
+Mix_Music* LoadRegularFile(const std::string& path) {
+    FileHandle file = OpenRegularFile(path);
+    if (!file.IsOpen()) {
+        Mix_SetError("Couldn't open %s", path.c_str());
+        return nullptr;
+    }
+    FILE* stream = ::fdopen(file.Get(), "rb");
+    if (!stream) {
+        Mix_SetError("Couldn't open %s", path.c_str());
+        return nullptr;
+    }
+    file.Release();
+    SDL_RWops* source = SDL_RWFromFP(stream, SDL_TRUE);
+    if (!source) {
+        std::fclose(stream);
+        return nullptr;
+    }
+    return Mix_LoadMUSType_RW(source, TypeFromName(path), SDL_TRUE);
 }
 
 }  // namespace
@@ -101,7 +140,7 @@ PlaybackResult SdlPlayback::Load(const std::string& path) {
     impl_->Drop();
     impl_->Open();
     if (!impl_->opened) return {false, impl_->openFailure};
-    impl_->music = Mix_LoadMUS(path.c_str());
+    impl_->music = LoadRegularFile(path);
     if (!impl_->music) return {false, LibraryError()};
     Mix_VolumeMusic(MixVolume(impl_->volume));
     return {};

@@ -62,6 +62,10 @@ std::string CurrentListingPrice(const Game& game, std::string_view value) {
     return NumberText(Int(GrowThreePercent(amount, *years)));
 }
 
+bool InRecordRange(double value, double low) {
+    return value >= low && value <= kMaxRecordAmount;
+}
+
 const std::string& Listing::Value(std::string_view key) const {
     static const std::string kNone;
     const std::size_t at = ListingKeyIndex(key);
@@ -73,6 +77,13 @@ namespace {
 std::optional<double> FiniteNumber(const std::string& text) {
     const auto value = ParseNumber(text);
     if (!value || !std::isfinite(*value)) return std::nullopt;
+    return value;
+}
+
+// A money value or floor area within [low, kMaxRecordAmount].
+std::optional<double> AmountIn(const std::string& text, double low) {
+    const auto value = FiniteNumber(text);
+    if (!value || !InRecordRange(*value, low)) return std::nullopt;
     return value;
 }
 
@@ -89,15 +100,15 @@ bool Fill(Listing& l) {
     const auto condition = WholeIn(l.Value("CONDITION"), 1, 3);
     const auto kitchen = WholeIn(l.Value("KITCHEN"), 1, 3);
     const auto bathStage = WholeIn(l.Value("BATHSTAGE"), 1, 3);
-    const auto price = FiniteNumber(l.Value("PRICE"));
-    const auto appraisal = FiniteNumber(l.Value("APRAISE"));
+    const auto price = AmountIn(l.Value("PRICE"), kMinRecordPrice);
+    const auto appraisal = AmountIn(l.Value("APRAISE"), kMinRecordPrice);
     const auto units = FiniteNumber(l.Value("UNITS"));
-    const auto rent = FiniteNumber(l.Value("ERENT"));
-    const auto neighbourhood = FiniteNumber(l.Value("NVALUE"));
+    const auto squareFeet = AmountIn(l.Value("SF"), 0);
+    const auto rent = AmountIn(l.Value("ERENT"), 0);
+    const auto neighbourhood = AmountIn(l.Value("NVALUE"), 0);
     if (!category || !stage || !condition || !kitchen || !bathStage) return false;
-    if (!price || *price <= 0 || !appraisal || *appraisal <= 0) return false;
+    if (!price || !appraisal || !squareFeet || !rent || !neighbourhood) return false;
     if (!units || *units != Int(*units) || *units < 1 || *units > kMaxListingUnits) return false;
-    if (!rent || !neighbourhood) return false;
     for (std::size_t i = 0; i < l.majors.size(); ++i) {
         const std::string& flag = l.Value("MAJOR" + std::to_string(11 + i));
         if (flag != "0" && flag != "1") return false;

@@ -70,8 +70,9 @@ struct Listing {
 };
 
 // Reads listing n in one pass over its file. It is usable when the file exists,
-// n is a plain listing number, PRICE and APRAISE are numbers above 0, UNITS is
-// a whole number from 1 to kMaxListingUnits, ERENT and NVALUE are numbers,
+// n is a plain listing number, PRICE and APRAISE are numbers from
+// kMinRecordPrice to kMaxRecordAmount, SF, ERENT and NVALUE are numbers from 0
+// to kMaxRecordAmount, UNITS is a whole number from 1 to kMaxListingUnits,
 // HOUSEcAT is 1 to 8, HOUSESTAGE, CONDITION, KITCHEN and BATHSTAGE are 1 to 3,
 // and each of MAJOR11 to MAJOR18 is "0" or "1".
 Listing ReadListing(const RecordStore& records, std::string_view n);
@@ -84,8 +85,24 @@ bool ListingIsValid(const RecordStore& records, std::string_view n);
 // 1 to 3, so an odd value never names a file outside the folder; "" otherwise.
 std::string HousePicturePath(const RecordStore& records, double category, double stage);
 
-// Far above any building the market makes; a hand-edited count beyond it
-// would swamp the unit lists.
+// The ranges a number of a listing or rental file must keep to be read at
+// all. Far outside what the market makes, they still keep every month's sums
+// finite: a home of kMaxRecordAmount with kMaxListingUnits units, each let at
+// kMaxRecordAmount, runs a century of months without cash, a loan or a value
+// leaving the doubles (tests/simulation/RecordRangesTest.cpp).
+//
+// The market prices a new listing at up to $550,000 grown 3 % for each year
+// played: some $11,000,000 at the end of the longest plan (100 years), and a
+// life may be played on after its plan. $10,000,000,000 is passed only after
+// some 330 years of play; the neighbourhood value (up to 1.86 times the price)
+// and the floor area (0.014 square feet for each dollar) stay below it as long.
+inline constexpr double kMinRecordPrice = 1;             // PRICE, APRAISE, a rental's RENT
+inline constexpr double kMaxRecordAmount = 10000000000;  // every money value and SF
+// Far above any building the market makes (at most 12 units); a hand-edited
+// count beyond it would swamp the unit lists.
 inline constexpr double kMaxListingUnits = 1000;
+
+// True when `value` lies within [low, kMaxRecordAmount].
+bool InRecordRange(double value, double low);
 
 }  // namespace deedwell

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/Numbers.h"
+#include "records/FileAccess.h"
 
 namespace deedwell {
 namespace {
@@ -52,14 +54,16 @@ std::string Latin1ToUtf8(const std::string& latin1) {
 }
 
 // The last 128 bytes of a file, or "" when it is shorter or cannot be read.
+// Only a regular file is opened: a pipe would never reach its end.
 std::string ReadTagBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return "";
-    const std::streamoff size = in.tellg();
-    if (size < static_cast<std::streamoff>(kTagSize)) return "";
+    const FileHandle file = OpenRegularFile(path);
+    struct stat info {};
+    if (!file.IsOpen() || ::fstat(file.Get(), &info) != 0) return "";
+    if (info.st_size < static_cast<off_t>(kTagSize)) return "";
     std::string bytes(kTagSize, '\0');
-    in.seekg(size - static_cast<std::streamoff>(kTagSize));
-    if (!in.read(bytes.data(), static_cast<std::streamsize>(kTagSize))) return "";
+    const ssize_t got =
+        ::pread(file.Get(), bytes.data(), kTagSize, info.st_size - static_cast<off_t>(kTagSize));
+    if (got != static_cast<ssize_t>(kTagSize)) return "";
     return bytes;
 }
 

@@ -27,8 +27,10 @@ std::optional<HomeRecord> ReadHomeRecord(const Game& game, const std::string& li
     const auto units = ParseNumber(game.records.ReadListingValue("UNITS", listing));
     const auto rent = ParseNumber(game.records.ReadListingValue("ERENT", listing));
     std::string address = game.records.ReadListingValue("ADDRESS", listing);
-    if (!sf || *sf < 0 || !units || *units < 1 || *units != Int(*units) || !rent ||
-        address.empty()) {
+    // The same ranges as for buying: a record edited since cannot carry a
+    // figure into the month's sums that they cannot hold.
+    if (!sf || !InRecordRange(*sf, 0) || !units || *units < 1 || *units > kMaxListingUnits ||
+        *units != Int(*units) || !rent || !InRecordRange(*rent, 0) || address.empty()) {
         return std::nullopt;
     }
     return HomeRecord{*sf, *units, *rent, std::move(address)};

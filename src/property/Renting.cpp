@@ -6,6 +6,7 @@
 
 #include "common/Numbers.h"
 #include "hints/Hints.h"
+#include "market/Listings.h"
 #include "records/RecordFiles.h"
 
 namespace deedwell {
@@ -25,11 +26,18 @@ struct Rental {
     std::string rentText, sfText, address;
     std::optional<double> rent, sf;
 
-    // Only a record with a real rent and floor area can be moved into.
-    bool Rentable() const { return exists && rent && *rent > 0 && sf && *sf >= 0; }
+    // Only a record with a real rent and floor area can be moved into; the
+    // figures of any other are shown as if they were 0.
+    bool Rentable() const { return exists && rent && sf; }
     double Rent() const { return rent.value_or(0); }
     double Sf() const { return sf.value_or(0); }
 };
+
+// A rent or floor area the month's sums can carry (Listings.h), else none.
+std::optional<double> InRange(std::optional<double> value, double low) {
+    if (!value || !InRecordRange(*value, low)) return std::nullopt;
+    return value;
+}
 
 Rental ReadRental(const Game& game, int position) {
     Rental r;
@@ -40,8 +48,8 @@ Rental ReadRental(const Game& game, int position) {
     r.rentText = game.records.ReadRentalValue("RENT", r.name);
     r.sfText = game.records.ReadRentalValue("SF", r.name);
     r.address = game.records.ReadRentalValue("ADDRESS", r.name);
-    r.rent = ParseNumber(r.rentText);
-    r.sf = ParseNumber(r.sfText);
+    r.rent = InRange(ParseNumber(r.rentText), kMinRecordPrice);
+    r.sf = InRange(ParseNumber(r.sfText), 0);
     return r;
 }
 

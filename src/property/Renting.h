@@ -28,7 +28,7 @@ int RentalCount(const Game& game);
 // them. The fixed captions that change on the first show are here too.
 struct RentalView {
     bool exists = false;       // there is a rental record at this position
-    bool canRent = false;      // "RENT ME" enabled: RENT a number above 0, SF a number of 0 or more
+    bool canRent = false;      // "RENT ME" enabled: RENT from $1 and SF from 0, both in range (Listings.h)
     std::string picture;       // full path of (position + 1).jpg
     std::string HouseAddress;  // ADDRESS, or "No rentals available" with no record
     std::string l1;            // RENT as stored

@@ -2,12 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
-#include <unistd.h>
+#include "records/FileAccess.h"
 
 namespace deedwell {
 namespace fs = std::filesystem;
@@ -78,13 +75,21 @@ bool RewriteRecord(std::string_view content, std::string_view key, std::string_v
                    std::string& out) {
     const std::string tag = KeyTag(key);
     std::string result;
-    std::string_view rest = content;
+    result.reserve(content.size() + tag.size() + value.size() + 2);
+    // Where the last bar stands, found once: past it only bar-less lines are
+    // left, and those are dropped. Asking again for every line (or every
+    // blank line) made a rewrite quadratic in the lines of the file.
+    const std::size_t lastBar = content.rfind('|');
+    const auto barsAhead = [&](std::size_t at) {
+        return lastBar != std::string_view::npos && at <= lastBar;
+    };
+    std::size_t at = 0;
     for (int pass = 0; pass <= kMaxRewriteLines; ++pass) {
-        if (rest.find('|') == std::string_view::npos) break;
+        if (!barsAhead(at)) break;
         bool done = false;
-        while (!rest.empty() && (rest.front() == '\r' || rest.front() == '\n')) {
-            rest.remove_prefix(1);
-            if (rest.find('|') == std::string_view::npos) {
+        while (at < content.size() && (content[at] == '\r' || content[at] == '\n')) {
+            ++at;
+            if (!barsAhead(at)) {
                 done = true;
                 break;
             }
@@ -92,15 +97,15 @@ bool RewriteRecord(std::string_view content, std::string_view key, std::string_v
         if (done) break;
         // A line ends where the reader ends it, at a CR or an LF, so a file
         // edited with Linux line ends is rewritten as the reader saw it.
-        const std::size_t end = rest.find_first_of("\r\n");
+        const std::size_t end = content.find_first_of("\r\n", at);
         // A line with a bar but no line end after it: leave the file alone.
         if (end == std::string_view::npos) return false;
-        const std::string_view line = rest.substr(0, end);
-        if (rest.substr(0, tag.size()) != tag) {
+        const std::string_view line = content.substr(at, end - at);
+        if (line.substr(0, tag.size()) != tag) {
             result += line;
             result += "\r\n";
         }
-        rest.remove_prefix(end);
+        at = end;
     }
     result += tag;
     result += OneLine(value);
@@ -115,38 +120,13 @@ bool FileExists(const fs::path& path) {
 }
 
 bool ReadWholeFile(const fs::path& path, std::string& content) {
-    if (!FileExists(path)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) return false;
-    content = buffer.str();
-    return true;
+    return ReadRegularFile(path, kMaxRecordFileBytes, content);
 }
 
 bool ReplaceWholeFile(const fs::path& path, std::string_view content) {
     std::error_code ec;
     if (fs::is_directory(path, ec)) return false;
-    fs::path temp = path;
-    temp += ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(content.data(), static_cast<std::streamsize>(content.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            fs::remove(temp, ec);
-            return false;
-        }
-    }
-    fs::rename(temp, path, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        return false;
-    }
-    return true;
+    return WriteFileDurably(path, content);
 }
 
 fs::path RecordStore::RecordPath(std::string_view name) const { return root_ / NameOf(name); }
@@ -216,6 +196,13 @@ std::vector<std::string> RecordStore::ListRecords(std::string_view folder) const
               [&](const std::string& a, const std::string& b) { return folded(a) < folded(b); });
     for (auto& name : files) name.resize(name.size() - 4);
     return files;
+}
+
+int RecordStore::RemoveStaleTemporaryFiles() const {
+    int removed = deedwell::RemoveStaleTemporaryFiles(root_);
+    for (const char* folder : {"realestate", "renthouses"})
+        removed += deedwell::RemoveStaleTemporaryFiles(root_ / folder);
+    return removed;
 }
 
 }  // namespace deedwell

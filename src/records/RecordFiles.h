@@ -4,16 +4,23 @@
 // The program directory holds the player's defaults ("default.var"), the hint
 // switch ("Options.var"), the market's listing files under realestate/ and the
 // rental records under renthouses/. Reads never fail loudly: a missing file,
-// key or folder reads as empty. Writes replace a file whole through a
-// temporary file and a rename, so an interrupted write never leaves half a
-// file; a write that cannot be made leaves the old file as it was.
+// key or folder reads as empty, and so does anything that is not a regular
+// file or is larger than kMaxRecordFileBytes. Writes replace a file whole
+// through a temporary file and a rename (FileAccess.h), so an interrupted
+// write never leaves half a file; a write that cannot be made leaves the old
+// file as it was. Reading and rewriting take time in proportion to the file.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace deedwell {
+
+// The game's own record files stay under 2 KB; one past a megabyte is damaged
+// or planted, and is treated as unreadable without being read.
+inline constexpr std::uintmax_t kMaxRecordFileBytes = 1 << 20;
 
 // The value stored for `key` in the record text `content`, or "" (key compared
 // without regard to letter case, at the start of a line only; the value ends
@@ -31,8 +38,9 @@ bool RewriteRecord(std::string_view content, std::string_view key, std::string_v
 // True when a regular file exists at the path; any error gives false.
 bool FileExists(const std::filesystem::path& path);
 
-// Whole-file helpers: a missing or unreadable file reads as empty; a write goes
-// through a temporary file in the same folder and a rename.
+// Whole-file helpers: a missing, unreadable, non-regular or too large file
+// reads as empty; a write goes through a temporary file in the same folder,
+// flushed to disk, and a rename.
 bool ReadWholeFile(const std::filesystem::path& path, std::string& content);
 bool ReplaceWholeFile(const std::filesystem::path& path, std::string_view content);
 
@@ -61,6 +69,10 @@ public:
     // The names (without ".var") of the record files of a folder under the
     // root, in byte-wise name order: "0", "1", "10", ..., "9".
     std::vector<std::string> ListRecords(std::string_view folder) const;
+
+    // Removes what writes killed half-way left behind in the root, realestate/
+    // and renthouses/ (see RemoveStaleTemporaryFiles). Returns how many.
+    int RemoveStaleTemporaryFiles() const;
 
 private:
     std::filesystem::path root_;

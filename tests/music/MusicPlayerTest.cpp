@@ -6,6 +6,7 @@
 
 #include "music/FakePlayback.h"
 #include "support/Fakes.h"
+#include "support/Pipes.h"
 
 namespace deedwell {
 namespace {
@@ -338,6 +339,14 @@ TEST_F(MusicPlayerTest, PlayingAnMp3ShowsItsTagLine) {
 
     PlayFile((dir.Path() / "missing.mp3").string());
     EXPECT_EQ(view().txtInfo, "Unknown by Unknown") << "an unreadable file has no tag";
+}
+
+TEST_F(MusicPlayerTest, APipeNamedAsTheTuneHasNoTagAndIsNeverWaitedOn) {
+    testing::TempDir dir;
+    const auto pipe = dir.Path() / "tune.mp3";
+    ASSERT_TRUE(testing::MakePipe(pipe));
+    EXPECT_TRUE(testing::FinishesWithoutWaitingOnPipe(pipe, [&] { PlayFile(pipe.string()); }));
+    EXPECT_EQ(view().txtInfo, "Unknown by Unknown");
 }
 
 }  // namespace

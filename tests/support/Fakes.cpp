@@ -52,10 +52,24 @@ int RecordingScreens::Count(const std::string& request) const {
     return n;
 }
 
+namespace {
+
+// In memory where there is a tmpfs: the game flushes every record write to
+// the disk, which no test needs (DurableWriteTest checks the flushes
+// themselves) and which would keep the suite waiting on the disk.
+std::filesystem::path TestFolderBase() {
+    std::error_code ec;
+    if (std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0)
+        return "/dev/shm";
+    return std::filesystem::temp_directory_path();
+}
+
+}  // namespace
+
 TempDir::TempDir() {
     static std::atomic<int> counter{0};
     auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    path_ = std::filesystem::temp_directory_path() /
+    path_ = TestFolderBase() /
             ("deedwell-test-" + std::to_string(::getpid()) + "-" + std::to_string(stamp) + "-" +
              std::to_string(counter++));
     std::filesystem::create_directories(path_);

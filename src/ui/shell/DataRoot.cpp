@@ -1,7 +1,13 @@
 #include "ui/shell/DataRoot.h"
 
-#include <fstream>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <string>
+#include <vector>
+
+#include "records/RecordFiles.h"
 
 namespace deedwell::ui {
 
@@ -17,15 +23,52 @@ bool IsExecutableFile(const fs::directory_entry& entry) {
     return !ec && (perms & fs::perms::owner_exec) != fs::perms::none;
 }
 
-bool CopyEntry(const fs::directory_entry& entry, const fs::path& to) {
+// What the player's umask allows for a new file or folder: the permissions
+// the player's own files get, whatever the installed copy's were.
+fs::perms PlayersOwn(fs::perms full) {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return full & ~static_cast<fs::perms>(mask);
+}
+
+bool Fail(std::string* failure, const std::string& what) {
+    if (failure && failure->empty()) *failure = what;
+    return false;
+}
+
+bool CopyPlayerFile(const fs::path& from, const fs::path& to, std::string* failure) {
     std::error_code ec;
-    if (entry.is_directory(ec)) {
-        fs::copy(entry.path(), to,
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
-    } else if (entry.is_regular_file(ec) && !IsExecutableFile(entry)) {
-        fs::copy_file(entry.path(), to, fs::copy_options::overwrite_existing, ec);
+    // A read-only leftover of an earlier copy could not be written over.
+    if (fs::exists(fs::symlink_status(to, ec)))
+        fs::permissions(to, fs::perms::owner_write, fs::perm_options::add, ec);
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+    if (ec) return Fail(failure, "cannot copy " + to.string() + ": " + ec.message());
+    fs::permissions(to,
+                    PlayersOwn(fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec &
+                               ~fs::perms::others_exec),
+                    ec);
+    return !ec || Fail(failure, "cannot give " + to.string() + " your permissions");
+}
+
+bool CopyFolder(const fs::path& from, const fs::path& to, std::string* failure) {
+    std::error_code ec;
+    fs::create_directory(to, ec);
+    if (ec || !fs::is_directory(to, ec))
+        return Fail(failure, "cannot make the folder " + to.string());
+    fs::permissions(to, PlayersOwn(fs::perms::all), ec);
+    if (ec) return Fail(failure, "cannot give " + to.string() + " your permissions");
+    fs::directory_iterator it(from, ec);
+    if (ec) return Fail(failure, "cannot read " + from.string());
+    bool ok = true;
+    for (const auto& entry : it) {
+        const fs::path target = to / entry.path().filename();
+        if (entry.is_directory(ec)) {
+            ok = CopyFolder(entry.path(), target, failure) && ok;
+        } else if (entry.is_regular_file(ec) && !IsExecutableFile(entry)) {
+            ok = CopyPlayerFile(entry.path(), target, failure) && ok;
+        }
     }
-    return !ec;
+    return ok;
 }
 
 }  // namespace
@@ -38,49 +81,108 @@ bool HoldsGameData(const fs::path& dir) {
 bool IsWritableDir(const fs::path& dir) {
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) return false;
-    const fs::path probe = dir / ".deedwell-write-probe";
-    {
-        std::ofstream out(probe, std::ios::binary);
-        if (!out) return false;
-        out << "probe";
-        if (!out) return false;
-    }
-    fs::remove(probe, ec);
+    std::string probe = (dir / ".deedwell-write-probe-XXXXXX").string();
+    // mkstemp creates a new file exclusively under a name of its own making.
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) return false;
+    ::close(fd);
+    ::unlink(probe.c_str());
     return true;
 }
 
-bool FillUserData(const fs::path& source, const fs::path& target) {
+std::string MissingGameData(const fs::path& dir) {
+    std::vector<std::string> missing;
+    std::error_code ec;
+    if (!fs::is_directory(dir / kListingFolder, ec))
+        missing.push_back("realestate/ (the listings)");
+    if (!fs::is_directory(dir / "renthouses", ec)) {
+        missing.push_back("renthouses/ (the homes to rent)");
+    } else if (RecordStore(dir).ListRecords("renthouses").empty()) {
+        missing.push_back("the rental records in renthouses/");
+    }
+    if (!fs::is_directory(dir / "pictures", ec)) missing.push_back("pictures/");
+    std::string text;
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+        if (i > 0) text += i + 1 == missing.size() ? " and " : ", ";
+        text += missing[i];
+    }
+    return text;
+}
+
+bool FillUserData(const fs::path& source, const fs::path& target, std::string* failure) {
     if (HoldsGameData(target)) return true;
-    if (!HoldsGameData(source)) return false;
+    if (!HoldsGameData(source)) return Fail(failure, "no game data in " + source.string());
     std::error_code ec;
     fs::create_directories(target, ec);
-    if (ec) return false;
+    if (ec) return Fail(failure, "cannot make the folder " + target.string() + ": " + ec.message());
+    fs::permissions(target, fs::perms::owner_all, fs::perm_options::add, ec);
 
     bool ok = true;
-    for (const auto& entry : fs::directory_iterator(source, ec)) {
+    fs::directory_iterator it(source, ec);
+    if (ec) return Fail(failure, "cannot read " + source.string());
+    for (const auto& entry : it) {
+        const fs::path to = target / entry.path().filename();
         if (entry.path().filename() == kListingFolder) continue;
-        ok = CopyEntry(entry, target / entry.path().filename()) && ok;
+        if (entry.is_directory(ec)) {
+            ok = CopyFolder(entry.path(), to, failure) && ok;
+        } else if (entry.is_regular_file(ec) && !IsExecutableFile(entry)) {
+            ok = CopyPlayerFile(entry.path(), to, failure) && ok;
+        }
     }
-    if (ec || !ok) return false;
+    if (!ok) return false;
 
     // The listing folder marks a complete copy, so it arrives last and whole.
     const fs::path incoming = target / (std::string(kListingFolder) + ".incoming");
     fs::remove_all(incoming, ec);
-    fs::copy(source / kListingFolder, incoming, fs::copy_options::recursive, ec);
-    if (ec) return false;
+    if (!CopyFolder(source / kListingFolder, incoming, failure)) return false;
     fs::rename(incoming, target / kListingFolder, ec);
-    return !ec;
+    return !ec || Fail(failure, "cannot complete " + target.string() + ": " + ec.message());
 }
 
-fs::path ChooseDataRoot(const DataRootPlaces& places,
-                        const std::function<bool(const fs::path&)>& isWritable) {
+namespace {
+
+fs::path Choose(const DataRootPlaces& places,
+                const std::function<bool(const fs::path&)>& isWritable, std::string* copyFailure) {
     if (HoldsGameData(places.executableDir) && isWritable(places.executableDir)) {
         return places.executableDir;
     }
     const fs::path shipped =
         HoldsGameData(places.executableDir) ? places.executableDir : places.installedData;
-    if (!places.userData.empty() && FillUserData(shipped, places.userData)) return places.userData;
+    if (!places.userData.empty() && FillUserData(shipped, places.userData, copyFailure))
+        return places.userData;
     return HoldsGameData(shipped) ? shipped : places.executableDir;
+}
+
+}  // namespace
+
+fs::path ChooseDataRoot(const DataRootPlaces& places,
+                        const std::function<bool(const fs::path&)>& isWritable) {
+    return Choose(places, isWritable, nullptr);
+}
+
+DataRootChoice PrepareDataRoot(const DataRootPlaces& places,
+                               const std::function<bool(const fs::path&)>& isWritable) {
+    DataRootChoice choice;
+    std::string copyFailure;
+    choice.root = Choose(places, isWritable, &copyFailure);
+
+    const std::string missing = MissingGameData(choice.root);
+    if (!missing.empty()) {
+        choice.playable = false;
+        choice.message = "Deedwell cannot start: its data folder " + choice.root.string() +
+                         " is missing " + missing +
+                         ". Install the game again, or put its data folder back beside it.";
+        return choice;
+    }
+    if (!copyFailure.empty()) {
+        choice.message = "Deedwell could not copy its data into your folder " +
+                         places.userData.string() + " (" + copyFailure +
+                         "). This time it plays from " + choice.root.string() +
+                         ", where nothing it saves is kept. It will try the copy again at the "
+                         "next start.";
+    }
+    RecordStore(choice.root).RemoveStaleTemporaryFiles();
+    return choice;
 }
 
 }  // namespace deedwell::ui

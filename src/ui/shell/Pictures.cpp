@@ -4,13 +4,31 @@
 #include <QPainter>
 #include <string>
 
+#include "records/FileAccess.h"
 #include "ui/shell/Text.h"
 
 namespace deedwell::ui {
 
-void ShowPicture(QLabel* label, const std::filesystem::path& path) {
+namespace {
+
+// Far above any picture of the game (the largest is some 300 KB).
+constexpr std::uintmax_t kMaxPictureBytes = 32u << 20;
+
+// Read by the game, not by Qt, so that only a regular file is opened: a pipe
+// left where a picture should be would hold Qt's open() for ever.
+QPixmap LoadPicture(const std::filesystem::path& path) {
     QPixmap picture;
-    if (!path.empty()) picture.load(Q(path.string()));
+    std::string bytes;
+    if (!ReadRegularFile(path, kMaxPictureBytes, bytes)) return picture;
+    picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
+                         static_cast<uint>(bytes.size()));
+    return picture;
+}
+
+}  // namespace
+
+void ShowPicture(QLabel* label, const std::filesystem::path& path) {
+    const QPixmap picture = LoadPicture(path);
     if (picture.isNull()) {
         label->clear();
     } else {
@@ -20,7 +38,7 @@ void ShowPicture(QLabel* label, const std::filesystem::path& path) {
 
 QPixmap DecorPicture(const std::filesystem::path& root, std::string_view name) {
     for (const char* extension : {".jpg", ".png"}) {
-        QPixmap picture(Q((root / "pictures" / (std::string(name) + extension)).string()));
+        QPixmap picture = LoadPicture(root / "pictures" / (std::string(name) + extension));
         if (!picture.isNull()) return picture;
     }
     return {};
