@@ -3,9 +3,12 @@
 # clang and libclang-rt-14-dev (libFuzzer and clang's sanitizer runtimes) build
 # the fuzz targets; x11-utils (xwininfo) and libxcb1-dev serve the smoke test
 # on a virtual display; desktop-file-utils checks the installed desktop entry.
+# Saved lives are kept in SQLite (through SQLiteCpp) as JSON (nlohmann),
+# each snapshot compressed with zlib.
 DEEDWELL_PACKAGES=(cmake g++ make pkg-config libgtest-dev libbenchmark-dev
   qt6-base-dev libsdl2-mixer-dev freepats fonts-dejavu-core xvfb xauth locales
-  clang libclang-rt-14-dev x11-utils libxcb1-dev desktop-file-utils)
+  clang libclang-rt-14-dev x11-utils libxcb1-dev desktop-file-utils
+  libsqlite3-dev libsqlitecpp-dev nlohmann-json3-dev zlib1g-dev)
 
 deedwell_install_packages() {
   local missing=()

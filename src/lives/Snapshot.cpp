@@ -26,14 +26,30 @@ constexpr std::size_t kLongestListingRecord = 64 * 1024;
 // it (raise kSnapshotVersion), and one line in ApplySnapshot. Older snapshots
 // without the section still read; the reader leaves its member as default.
 
+// The home's picture is a full path; one inside the program directory is
+// kept relative to it, so a data root moved to another folder or computer
+// still finds it.
+constexpr std::string_view kRootMark = "<program directory>/";
+
 Json WriteState(const Game& game) {
-    return snapshot::PutRecord(
+    Json state = snapshot::PutRecord(
         game.state, [](auto& r, auto&& v) { snapshot::EachStateValue(r, v); }, "state");
+    const std::string root = (game.records.Root() / "").string();
+    const std::string& picture = game.state.HomePicture;
+    if (root.size() > 1 && picture.compare(0, root.size(), root) == 0) {
+        state["HomePicture"] = std::string(kRootMark) + picture.substr(root.size());
+    }
+    return state;
 }
 
 void ReadState(const Json& json, Snapshot& out) {
     snapshot::TakeRecord(
         json, out.state, [](auto& r, auto&& v) { snapshot::EachStateValue(r, v); }, "state");
+}
+
+std::string InProgramDirectory(const Game& game, const std::string& picture) {
+    if (picture.compare(0, kRootMark.size(), kRootMark) != 0) return picture;
+    return (game.records.Root() / picture.substr(kRootMark.size())).string();
 }
 
 std::string RowName(std::size_t row) { return "ledger[" + std::to_string(row) + "]"; }
@@ -191,8 +207,15 @@ void CheckScreenAgainstAlerts(const Snapshot& s) {
 }
 
 Json ParseDocument(std::string_view text) {
-    Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded()) Fail("", "not a JSON document (truncated or damaged)");
+    Json json;
+    try {
+        json = Json::parse(text);
+    } catch (const Json::exception& e) {
+        // Without the library's "[json.exception...]" tag: where and what.
+        std::string why = e.what();
+        why.erase(0, why.find(']') + 1);
+        Fail("", "not a JSON document (truncated or damaged):" + why);
+    }
     if (!json.is_object()) Fail("", "not a saved life");
     const Json& format = Member(json, "format", "");
     if (!format.is_string() || format.get_ref<const std::string&>() != kFormat) {
@@ -258,6 +281,7 @@ void ApplySnapshot(Game& game, const Snapshot& snapshot) {
         }
     }
     game.state = snapshot.state;
+    game.state.HomePicture = InProgramDirectory(game, snapshot.state.HomePicture);
     game.ledger = snapshot.ledger;
     game.alerts = snapshot.alerts;
     game.screen = snapshot.screen;
