@@ -19,6 +19,15 @@ constexpr const char* kFormat = "deedwell life";
 // Far beyond any listing record the market writes; a longer one is damage.
 constexpr std::size_t kLongestListingRecord = 64 * 1024;
 
+// "0" to "80", written as the market names its files.
+bool IsMarketNumber(const std::string& n) {
+    if (n.empty() || n.size() > 2 || (n.size() > 1 && n[0] == '0')) return false;
+    for (char c : n) {
+        if (c < '0' || c > '9') return false;
+    }
+    return std::stoi(n) <= kHighestListingNumber;
+}
+
 // ------------------------------------------------------------ sections --
 // One writer and one reader per section of the document, under its key. To
 // add a section (the life's history, say): a member of Snapshot, a writer
@@ -118,9 +127,20 @@ void ReadRandom(const Json& json, Snapshot& out) {
     if (out.randomState.empty()) Fail("random", "an empty state");
 }
 
+// The whole market: the owned homes' records, so no later market run can
+// change them, and every other listing, so a life that goes back a month
+// finds the homes that were for sale then.
 Json WriteListings(const Game& game) {
     Json listings = Json::object();
+    for (const std::string& number : game.records.ListRecords("realestate")) {
+        if (!IsMarketNumber(number)) continue;
+        std::string content;
+        if (ReadWholeFile(game.records.ListingPath(number), content)) {
+            listings[number] = std::move(content);
+        }
+    }
     for (const OwnedHome& home : game.ledger.Rows()) {
+        if (listings.contains(home.listing)) continue;
         std::string content;
         if (!ReadWholeFile(game.records.ListingPath(home.listing), content) || content.empty()) {
             Fail("listings." + home.listing, "the record file of an owned home cannot be read");
@@ -134,6 +154,9 @@ void ReadListings(const Json& json, Snapshot& out) {
     if (!json.is_object()) Fail("listings", "not an object");
     for (const auto& [number, content] : json.items()) {
         const std::string where = "listings." + number;
+        if (!IsMarketNumber(number)) {
+            Fail(where, "not a listing number from 0 to " + std::to_string(kHighestListingNumber));
+        }
         std::string text;
         snapshot::Take(content, text, where);
         if (text.size() > kLongestListingRecord) Fail(where, "a record longer than 64 KiB");
@@ -160,15 +183,6 @@ constexpr Section kSections[] = {
 
 // ------------------------------------------------------ across sections --
 
-// "0" to "80", written as the market names its files.
-bool IsMarketNumber(const std::string& n) {
-    if (n.empty() || n.size() > 2 || (n.size() > 1 && n[0] == '0')) return false;
-    for (char c : n) {
-        if (c < '0' || c > '9') return false;
-    }
-    return std::stoi(n) <= kHighestListingNumber;
-}
-
 void CheckLedgerAgainstListings(const Snapshot& s) {
     std::set<std::string> owned;
     for (std::size_t i = 0; i < s.ledger.Count(); ++i) {
@@ -193,9 +207,6 @@ void CheckLedgerAgainstListings(const Snapshot& s) {
             Fail(where + ".units", std::to_string(home.units.size()) + " units, but listing " +
                                        home.listing + " has " + NumberText(*units));
         }
-    }
-    for (const auto& [number, content] : s.listings) {
-        if (!owned.count(number)) Fail("listings." + number, "a record of a home not owned");
     }
 }
 

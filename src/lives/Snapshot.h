@@ -4,9 +4,10 @@
 // The document holds everything a life needs to go on exactly where it was:
 // every game-state value (empty kept apart from 0 and ""), the ledger with
 // its unit lists, the alerts, the main screen's data, the random source's
-// state and the record file of every listing the player owns (the market of
-// a later run may rewrite any listing it does not see owned). The ports, the
-// market's other listings and the month-in-progress guard are not part of it.
+// state and the market: the record file of every listing, those the player
+// owns among them (the market of a later run may rewrite any listing it does
+// not see owned). The ports, the rentals (which never change) and the
+// month-in-progress guard are not part of it.
 //
 // Reading is strict and happens in two steps: ReadSnapshot parses and checks
 // the whole text into a Snapshot without touching any game, so a refused
@@ -41,7 +42,8 @@ struct Snapshot {
     std::vector<Alert> alerts;
     MainScreenData screen;
     std::string randomState;  // "" when the source could not save its state
-    // Owned listing number -> the whole text of its record file.
+    // Listing number -> the whole text of its record file, for the market's
+    // listings 0 to kHighestListingNumber and every owned home.
     std::map<std::string, std::string> listings;
 };
 
@@ -56,7 +58,7 @@ std::string WriteSnapshot(const Game& game);
 Snapshot ReadSnapshot(std::string_view text);
 
 // Puts a checked snapshot into the game: the random source takes its state,
-// the owned listings' record files are written back, then the state, ledger,
+// the listings' record files are written back, then the state, ledger,
 // alerts and screen data are replaced. Throws SnapshotError, with the game's
 // values and random source as they were, when the random source refuses the
 // state or a record file cannot be written.

@@ -42,8 +42,8 @@ struct PlayedLife {
     Screens screens;
     Game game{records, random, clock, dialogs, screens};
 
-    // The shipped market and rentals, a new life with an inheritance, a flat.
-    void Start() {
+    // The shipped market and rentals, as a new run finds them.
+    void CopyShippedRecords() {
         for (const char* folder : {"realestate", "renthouses"}) {
             const auto source = std::filesystem::path(DEEDWELL_SOURCE_DATA) / folder;
             for (const auto& entry : std::filesystem::directory_iterator(source)) {
@@ -53,6 +53,11 @@ struct PlayedLife {
                 }
             }
         }
+    }
+
+    // The shipped records, a new life with an inheritance, a rented flat.
+    void Start() {
+        CopyShippedRecords();
         NewGameLoad(game);
         NewGameChoices choices;
         choices.name = "Robin";

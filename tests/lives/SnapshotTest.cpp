@@ -20,27 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::PlayedLife;
 
-// Copies the program directory's record files, as the next run would find them.
-void CopyRecords(const PlayedLife& from, PlayedLife& to) {
-    for (const char* folder : {"realestate", "renthouses"}) {
-        for (const auto& entry : fs::directory_iterator(from.dir.Path() / folder)) {
-            if (entry.is_regular_file()) {
-                fs::copy_file(entry.path(), to.dir.Path() / folder / entry.path().filename(),
-                              fs::copy_options::overwrite_existing);
-            }
-        }
-    }
-}
-
-// A later run's market generation writes over every listing it likes.
-void OverwriteOwnedListings(PlayedLife& life, const Game& owner) {
-    std::string other;
-    ASSERT_TRUE(ReadWholeFile(life.records.ListingPath("79"), other));
-    for (const OwnedHome& home : owner.ledger.Rows()) {
-        ASSERT_TRUE(life.records.WriteListingFile(home.listing, other));
-    }
-}
-
 class PlayedSnapshot : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -124,9 +103,9 @@ TEST(Snapshot, AGameWithANumberThatIsNotFiniteIsNotSaved) {
     }
 }
 
-// The heart of it: N months, saved, a new run (whose start-up market has
-// written over the owned homes) loads it with another seed and plays M more;
-// the straight life of N + M months must be the same to the last bit.
+// The heart of it: N months, saved, a new run (whose market is the shipped
+// one again) loads it with another seed and plays M more; the straight life
+// of N + M months must be the same to the last bit.
 TEST(Snapshot, AResumedLifeEndsExactlyAsTheStraightOne) {
     constexpr int kBefore = 30;
     constexpr int kAfter = 30;
@@ -143,9 +122,8 @@ TEST(Snapshot, AResumedLifeEndsExactlyAsTheStraightOne) {
         first.Start();
         first.Play(kBefore);
         saved = WriteSnapshot(first.game);
-        CopyRecords(first, resumed);
-        OverwriteOwnedListings(resumed, first.game);
     }
+    resumed.CopyShippedRecords();
     LoadSnapshot(resumed.game, saved);
     resumed.Play(kAfter);
 
@@ -218,8 +196,9 @@ std::vector<BadCase> BadCases() {
         {"missing listing record",
          [](Json& j, std::string&) { j["listings"].erase(FirstListing(j)); },
          "ledger[0]: the record of listing "},
-        {"record of a home not owned", [](Json& j, std::string&) { j["listings"]["80"] = "x"; },
-         "listings.80: a record of a home not owned"},
+        {"listing record numbered above 80",
+         [](Json& j, std::string&) { j["listings"]["81"] = "x"; },
+         "listings.81: not a listing number from 0 to 80"},
         {"home owned twice",
          [](Json& j, std::string&) { j["ledger"][1]["listing"] = FirstListing(j); },
          "ledger[1].listing: listing "},
