@@ -144,8 +144,10 @@ LifeStore LifeStore::Open(const std::filesystem::path& file, int busyMillisecond
             file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyMilliseconds);
         // A file the process may not write opens read-only without a word.
         const bool writable = sqlite3_db_readonly(db->getHandle(), "main") == 0;
-        db->exec("PRAGMA journal_mode = DELETE");
-        db->exec("PRAGMA synchronous = FULL");
+        if (writable) {
+            db->exec("PRAGMA journal_mode = WAL");
+            db->exec("PRAGMA synchronous = NORMAL");
+        }
         db->exec("PRAGMA foreign_keys = ON");
         CheckOrCreate(*db, file, writable);
         return LifeStore(file, std::move(db), writable);

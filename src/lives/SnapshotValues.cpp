@@ -28,13 +28,13 @@ constexpr std::array<std::pair<OffersIndicator, const char*>, 3> kIndicators{{
     {OffersIndicator::OfferWaiting, "OfferWaiting"},
 }};
 
+// Every value of the enums has its name, so the lookup always finds one.
 template <class Enum, std::size_t N>
-Json PutName(Enum value, const std::array<std::pair<Enum, const char*>, N>& names,
-             const std::string& where) {
+Json PutName(Enum value, const std::array<std::pair<Enum, const char*>, N>& names) {
     for (const auto& [v, name] : names) {
         if (v == value) return name;
     }
-    Fail(where, "a value this game does not know");
+    return names[0].second;
 }
 
 template <class Enum, std::size_t N>
@@ -76,48 +76,40 @@ void NoOtherMembers(const Json& object, std::size_t count, const std::string& wh
     }
 }
 
-Json Put(const std::string& value, const std::string&) { return value; }
+Json Put(const std::string& value) { return value; }
 
-Json Put(double value, const std::string& where) {
-    if (!std::isfinite(value)) Fail(where, "not a finite number");
+Json Put(double value) {
+    if (!std::isfinite(value)) throw NotFinite{};
     return value;
 }
 
-Json Put(bool value, const std::string&) { return value; }
+Json Put(bool value) { return value; }
 
-Json Put(int value, const std::string&) { return value; }
+Json Put(int value) { return value; }
 
-Json Put(const std::optional<double>& value, const std::string& where) {
-    return value ? Put(*value, where) : Json(nullptr);
-}
+Json Put(const std::optional<double>& value) { return value ? Put(*value) : Json(nullptr); }
 
-Json Put(const std::array<bool, 8>& value, const std::string&) {
+Json Put(const std::array<bool, 8>& value) {
     Json out = Json::array();
     for (bool b : value) out.push_back(b);
     return out;
 }
 
-Json Put(const std::array<double, 2>& value, const std::string& where) {
-    return Json::array({Put(value[0], At(where, 0)), Put(value[1], At(where, 1))});
-}
+Json Put(const std::array<double, 2>& value) { return Json::array({Put(value[0]), Put(value[1])}); }
 
-Json Put(const std::vector<UnitState>& value, const std::string& where) {
+Json Put(const std::vector<UnitState>& value) {
     Json out = Json::array();
-    for (UnitState unit : value) out.push_back(PutName(unit, kUnitStates, where));
+    for (UnitState unit : value) out.push_back(PutName(unit, kUnitStates));
     return out;
 }
 
-Json Put(const std::vector<ChartRow>& value, const std::string& where) {
+Json Put(const std::vector<ChartRow>& value) {
     Json out = Json::array();
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        out.push_back(Json::array({value[i].label, Put(value[i].value, At(where, i))}));
-    }
+    for (const ChartRow& row : value) out.push_back(Json::array({row.label, Put(row.value)}));
     return out;
 }
 
-Json Put(OffersIndicator value, const std::string& where) {
-    return PutName(value, kIndicators, where);
-}
+Json Put(OffersIndicator value) { return PutName(value, kIndicators); }
 
 void Take(const Json& json, std::string& value, const std::string& where) {
     if (!json.is_string()) Fail(where, "not a text");

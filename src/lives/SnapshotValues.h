@@ -1,6 +1,6 @@
 #pragma once
 // The values of a snapshot one by one: each kind of value the game keeps has
-// one Put (to JSON, refusing what JSON cannot hold) and one Take (from JSON,
+// one Put (to JSON, throwing NotFinite for what JSON cannot hold) and one Take (from JSON,
 // refusing anything out of its range), and each record lists its fields once
 // for both directions. Internal to the snapshot code.
 
@@ -22,21 +22,24 @@ using Json = nlohmann::json;
 
 // The member `key` of an object, refused when missing.
 const Json& Member(const Json& object, const char* key, const std::string& where);
+// What a Put throws for a number JSON cannot hold; PutRecord names the value.
+struct NotFinite {};
+
 // Refuses anything but an object with exactly `count` members (called after
 // every expected member was taken, so an extra one is the one unknown).
 void NoOtherMembers(const Json& object, std::size_t count, const std::string& where,
                     const std::vector<const char*>& known);
 
-Json Put(const std::string& value, const std::string& where);
-Json Put(double value, const std::string& where);
-Json Put(bool value, const std::string& where);
-Json Put(int value, const std::string& where);
-Json Put(const std::optional<double>& value, const std::string& where);
-Json Put(const std::array<bool, 8>& value, const std::string& where);
-Json Put(const std::array<double, 2>& value, const std::string& where);
-Json Put(const std::vector<UnitState>& value, const std::string& where);
-Json Put(const std::vector<ChartRow>& value, const std::string& where);
-Json Put(OffersIndicator value, const std::string& where);
+Json Put(const std::string& value);
+Json Put(double value);
+Json Put(bool value);
+Json Put(int value);
+Json Put(const std::optional<double>& value);
+Json Put(const std::array<bool, 8>& value);
+Json Put(const std::array<double, 2>& value);
+Json Put(const std::vector<UnitState>& value);
+Json Put(const std::vector<ChartRow>& value);
+Json Put(OffersIndicator value);
 
 void Take(const Json& json, std::string& value, const std::string& where);
 void Take(const Json& json, double& value, const std::string& where);
@@ -50,11 +53,17 @@ void Take(const Json& json, std::vector<ChartRow>& value, const std::string& whe
 void Take(const Json& json, OffersIndicator& value, const std::string& where);
 
 // A record as a JSON object, through its field list `each(record, visit)`.
+// The path of a value ("ledger[2].payment") is only built for a refusal:
+// the writer runs on every autosave.
 template <class Record, class Fields>
 Json PutRecord(const Record& record, Fields each, const std::string& where) {
     Json out = Json::object();
     each(record, [&](const char* key, const auto& value) {
-        out[key] = Put(value, where.empty() ? key : where + "." + key);
+        try {
+            out[key] = Put(value);
+        } catch (const NotFinite&) {
+            Fail(where.empty() ? key : where + "." + key, "not a finite number");
+        }
     });
     return out;
 }
