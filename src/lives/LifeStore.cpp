@@ -144,12 +144,13 @@ LifeStore LifeStore::Open(const std::filesystem::path& file, int busyMillisecond
             file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyMilliseconds);
         // A file the process may not write opens read-only without a word.
         const bool writable = sqlite3_db_readonly(db->getHandle(), "main") == 0;
+        // Checked before anything is set: a refused file is left byte for byte.
+        CheckOrCreate(*db, file, writable);
         if (writable) {
             db->exec("PRAGMA journal_mode = WAL");
             db->exec("PRAGMA synchronous = NORMAL");
         }
         db->exec("PRAGMA foreign_keys = ON");
-        CheckOrCreate(*db, file, writable);
         return LifeStore(file, std::move(db), writable);
     } catch (const SQLite::Exception& e) {
         Rethrow(e, file, "opening the saved lives");

@@ -16,10 +16,14 @@
 // Each snapshot row stands alone (no diffs), so a damaged row costs that row
 // and never a chain of later ones. The lives table repeats each life's
 // latest month and net worth, so the list of lives never has to open a
-// snapshot. The file keeps SQLite's rollback journal with full syncs: a
-// kill at any moment leaves the previous save whole, and a closed store is
-// one file to copy (a write-ahead log would keep recent saves in a second
-// file that a copy of lives.sqlite alone would miss).
+// snapshot. The file is kept with SQLite's write-ahead log and normal
+// syncs: a save is one transaction appended to lives.sqlite-wal, so a kill
+// at any moment leaves every finished save and the store opens as it was
+// (the kill test proves it); a power cut may lose the last few saves but
+// never damages the file. The rollback journal with full syncs was as safe
+// against a kill but spent two disk flushes on every save, far beyond the
+// few milliseconds an autosave may take. A closed store is one file: closing
+// folds the log back into lives.sqlite.
 //
 // How the windows use it:
 //   - at start-up: LifeStore::Open(dataRoot / kStoreFileName). A StoreError

@@ -5,6 +5,8 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <filesystem>
+#include <functional>
+#include <iostream>
 #include <map>
 
 #include "lives/Lives.h"
@@ -196,6 +198,89 @@ TEST_F(Store, AReadOnlyStoreListsItsLivesButDoesNotSave) {
     } catch (const StoreError& e) {
         EXPECT_EQ(e.kind, StoreError::Kind::Unavailable);
         EXPECT_NE(std::string(e.what()).find("read-only"), std::string::npos) << e.what();
+    }
+}
+
+
+// A hundred years of monthly snapshots, every action autosaved.
+TEST_F(Store, AHundredYearLifeStaysUnderFiftyMegabytes) {
+    SavedLife saved(store);
+    saved.Play(1200);
+    ASSERT_EQ(store.Months(saved.id).size(), 1201u);
+    store = LifeStore::Open(dir.Path() / "other.sqlite");  // closes the file, folding its log in
+    const auto bytes = std::filesystem::file_size(file);
+    std::cout << "a 100-year life: " << bytes / 1024 << " KiB for "
+              << saved.life.game.ledger.Count() << " homes at the end\n";
+    EXPECT_LT(bytes, 50u * 1024 * 1024);
+}
+
+// ------------------------------------------------------------ bad stores
+
+struct BadStore {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* message;
+};
+
+TEST(BadStores, EachIsRefusedAsDamagedWithOneMessageAndMovedAsideWhole) {
+    const std::vector<BadStore> cases = {
+        {"not SQLite",
+         [](const std::filesystem::path& f) { ASSERT_TRUE(ReplaceWholeFile(f, "Robin's life\n")); },
+         "lives.sqlite is not a store of saved lives."},
+        {"truncated",
+         [](const std::filesystem::path& f) {
+             {
+                 LifeStore store = LifeStore::Open(f);
+                 PlayedLife life;
+                 life.Start();
+                 store.Save(store.StartLife("Robin"), life.game);
+             }
+             std::filesystem::resize_file(f, std::filesystem::file_size(f) / 2);
+         },
+         "lives.sqlite is damaged"},
+        {"unknown version",
+         [](const std::filesystem::path& f) {
+             { LifeStore::Open(f); }
+             SQLite::Database db(f.string(), SQLite::OPEN_READWRITE);
+             db.exec("PRAGMA user_version = 7");
+         },
+         "lives.sqlite is of version 7, unknown to this game (it reads version 1)."},
+        {"another program's SQLite",
+         [](const std::filesystem::path& f) {
+             SQLite::Database db(f.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+             db.exec("CREATE TABLE notes(text TEXT)");
+         },
+         "lives.sqlite is an SQLite file, but not a store of saved lives."},
+    };
+    for (const BadStore& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::TempDir dir;
+        const std::filesystem::path file = dir.Path() / kStoreFileName;
+        c.make(file);
+        std::string before;
+        ASSERT_TRUE(ReadWholeFile(file, before));
+        try {
+            LifeStore::Open(file);
+            ADD_FAILURE() << "opened";
+        } catch (const StoreError& e) {
+            EXPECT_EQ(e.kind, StoreError::Kind::Damaged);
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+        const std::filesystem::path aside = MoveAside(file);
+        EXPECT_FALSE(std::filesystem::exists(file));
+        EXPECT_NE(aside.filename().string().find("lives.sqlite.bad-"), std::string::npos);
+        std::string after;
+        ASSERT_TRUE(ReadWholeFile(aside, after));
+        EXPECT_TRUE(after == before) << "the file aside is not the file refused";
+        // Moved aside a second time (another bad file in the same second), it
+        // takes a new name and the first stays as it was.
+        ASSERT_TRUE(ReplaceWholeFile(file, "second"));
+        const std::filesystem::path again = MoveAside(file);
+        EXPECT_NE(again, aside);
+        ASSERT_TRUE(ReadWholeFile(aside, after));
+        EXPECT_TRUE(after == before) << "the file aside is not the file refused";
+        // The game then starts afresh.
+        EXPECT_TRUE(LifeStore::Open(file).RecentLives().empty());
     }
 }
 
