@@ -94,7 +94,10 @@ bool SignThePapers(Game& game, std::size_t row, std::string_view desiredText) {
     GameState& s = game.state;
     s.Cash = CashOf(s) + amount - fee;
     game.screens.RefreshAll();
-    if (row >= game.ledger.Count()) return true;
+    if (row >= game.ledger.Count()) {
+        game.Changed();
+        return true;
+    }
 
     // The home keeps one loan: the equity loan joins its principal and payment,
     // each cut to whole dollars first.
@@ -102,6 +105,7 @@ bool SignThePapers(Game& game, std::size_t row, std::string_view desiredText) {
     home.principal = Int(home.principal) + amount;
     home.payment = Int(home.payment) + StripProblems(shownPayment).value_or(0);
     home.waitPeriod = 6;
+    game.Changed();
     return true;
 }
 

@@ -67,6 +67,7 @@ PaymentOutcome ApplyExtraPayment(Game& game, std::size_t row, std::string_view t
     game.screens.RefreshAll();
     game.screens.RefreshPortfolio();
     outcome.paid = true;
+    game.Changed();
     return outcome;
 }
 

@@ -292,6 +292,7 @@ bool Deal(Game& game, const BankerSnapshot& snapshot, int rateOption, int termOp
     game.dialogs.ShowMessage(kApprovedMessage);
     game.screens.CloseHomeWindow();
     game.screens.CloseBanker();
+    game.Changed();
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <locale>
+#include <sstream>
 
 #include "common/Numbers.h"
 
@@ -42,6 +44,29 @@ SystemRandom::SystemRandom() : engine_(FreshSeed()) {}
 std::int64_t SystemRandom::Draw(std::int64_t n) {
     if (n < 1) n = 1;
     return std::uniform_int_distribution<std::int64_t>(1, n)(engine_);
+}
+
+// The classic locale: a process locale with digit grouping must not change
+// the text.
+std::string SystemRandom::SaveState() const {
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << engine_;
+    return out.str();
+}
+
+// All or nothing: a text that is not a whole engine state (or has anything
+// after it) leaves the engine as it was.
+bool SystemRandom::LoadState(const std::string& state) {
+    std::istringstream in(state);
+    in.imbue(std::locale::classic());
+    std::mt19937_64 loaded;
+    in >> loaded;
+    if (in.fail()) return false;
+    in >> std::ws;
+    if (!in.eof()) return false;
+    engine_ = loaded;
+    return true;
 }
 
 }  // namespace deedwell

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
 #include <string_view>
 
 #include "state/Game.h"
@@ -30,6 +31,10 @@ class SystemRandom : public Random {
     explicit SystemRandom(std::uint64_t seed) : engine_(seed) {}
 
     std::int64_t Draw(std::int64_t n) override;
+
+    // The engine's whole state as the standard library writes it.
+    std::string SaveState() const override;
+    bool LoadState(const std::string& state) override;
 
   private:
     std::mt19937_64 engine_;

@@ -102,6 +102,7 @@ bool RaiseCondition(Game& game, std::size_t row, double price, double condition)
         home.stage = condition;
     }
     game.screens.RefreshPortfolio();
+    game.Changed();
     return true;
 }
 
@@ -116,6 +117,7 @@ bool UpgradeRoom(Game& game, std::size_t row, double OwnedHome::*level, double p
         home.*level = home.*level + 1;
     }
     game.screens.RefreshPortfolio();
+    game.Changed();
     return true;
 }
 
@@ -225,6 +227,7 @@ bool MajorRepair(Game& game, std::size_t row, std::size_t k) {
     game.ledger.Row(row).Major(column) = false;
     UpgradeHome2(game, row, Int(price));
     game.screens.RefreshPortfolio();
+    game.Changed();
     return true;
 }
 

@@ -119,6 +119,7 @@ bool LetsMoveIn(Game& game, int row, int unit) {
     game.dialogs.ShowMessage("Enjoy your move!");
     game.screens.RefreshAll();
     game.screens.RefreshHomeInformation();
+    game.Changed();
     return true;
 }
 

@@ -118,6 +118,7 @@ bool RentMe(Game& game, int position) {
     s.HasHome = "YES";
     game.screens.RefreshAll();
     HintRented(game);
+    game.Changed();
     return true;
 }
 

@@ -97,6 +97,8 @@ std::optional<OfferView> OpenNextOffer(Game& game) {
         break;
     }
     CheckForOffers(game);
+    // Opening uses the offer up and draws its price: keep that too.
+    if (opened) game.Changed();
     return opened;
 }
 
@@ -107,6 +109,7 @@ bool AcceptOffer(Game& game, const OfferView& view) {
     if (game.ledger.Row(view.row).listing != view.listing) return false;
     const bool sold = CloseSale(game, view.row, NumberOf(view.PendingOFfer));
     CheckForOffers(game);
+    if (sold) game.Changed();
     return sold;
 }
 

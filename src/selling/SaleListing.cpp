@@ -31,6 +31,7 @@ bool MarkForSale(Game& game, int row, bool forSale) {
     const bool shown = game.ledger.HasRow(row);
     if (shown) game.ledger.Row(static_cast<std::size_t>(row)).forSale = forSale;
     CheckForOffers(game);
+    if (shown) game.Changed();
     return shown;
 }
 

@@ -84,6 +84,7 @@ bool NextMonth(Game& game) {
     RandomRentIssue(game);
     MonthHints(game);
     RefreshGoals(game);
+    game.Changed();
     return true;
 }
 

@@ -101,16 +101,20 @@ bool PayAlert(Game& game, int index) {
     Pay(game, index);
     if (!game.alerts.empty()) SelectAlert(game, 0);
     game.screens.RefreshAll();
+    game.Changed();
     return true;
 }
 
 void PayAllAlerts(Game& game) {
+    bool paid = false;
     while (!game.alerts.empty()) {
         SelectAlert(game, 0);
-        if (!CanPay(game, game.alerts.front())) return;
+        if (!CanPay(game, game.alerts.front())) break;
         Pay(game, 0);
+        paid = true;
         game.screens.RefreshAll();
     }
+    if (paid) game.Changed();
 }
 
 bool IgnoreAlert(Game& game, int index) {
@@ -122,6 +126,7 @@ bool IgnoreAlert(Game& game, int index) {
         SelectAlert(game, 0);
         game.screens.RefreshAll();
     }
+    game.Changed();
     return true;
 }
 

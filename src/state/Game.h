@@ -63,6 +63,18 @@ struct Game {
     Clock& clock;
     Dialogs& dialogs;
     Screens& screens;
+
+    // The journal told after every accepted action; none until one is plugged in.
+    void SetJournal(Journal& journal) { journal_ = &journal; }
+    // Tells the journal that an action has made its last change.
+    void Changed() const { journal_->GameChanged(*this); }
+
+private:
+    static Journal& NoJournal() {
+        static Journal none;
+        return none;
+    }
+    Journal* journal_ = &NoJournal();
 };
 
 }  // namespace deedwell

@@ -14,6 +14,24 @@ public:
     virtual ~Random() = default;
     // A whole number from 1 to n, each equally likely; n below 1 gives 1.
     virtual std::int64_t Draw(std::int64_t n) = 0;
+
+    // The exact state of the source as text, so a saved life goes on with the
+    // draws it would have had. A source that cannot be saved gives "" and
+    // takes nothing back (LoadState false).
+    virtual std::string SaveState() const { return {}; }
+    virtual bool LoadState(const std::string& /*state*/) { return false; }
+};
+
+struct Game;
+
+// Told after every accepted action that changed the life (a month, a
+// purchase, a sale, a loan, a payment, an improvement, a move), once the
+// action's last change is made, so the life can be saved there. The default
+// keeps nothing: a game without a journal plays exactly as before.
+class Journal {
+public:
+    virtual ~Journal() = default;
+    virtual void GameChanged(const Game& /*game*/) {}
 };
 
 class Clock {

@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <locale>
+#include <sstream>
 #include <unistd.h>
 
 namespace deedwell::testing {
@@ -22,6 +24,33 @@ std::int64_t ScriptedRandom::Draw(std::int64_t n) {
         return v;
     }
     return std::uniform_int_distribution<std::int64_t>(1, n)(fallback_);
+}
+
+std::string ScriptedRandom::SaveState() const {
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << script_.size();
+    for (auto v : script_) out << ' ' << v;
+    out << ' ' << fallback_;
+    return out.str();
+}
+
+bool ScriptedRandom::LoadState(const std::string& state) {
+    std::istringstream in(state);
+    in.imbue(std::locale::classic());
+    std::size_t count = 0;
+    if (!(in >> count) || count > state.size()) return false;
+    std::deque<std::int64_t> script;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::int64_t v = 0;
+        if (!(in >> v)) return false;
+        script.push_back(v);
+    }
+    std::mt19937_64 fallback;
+    if (!(in >> fallback)) return false;
+    script_ = std::move(script);
+    fallback_ = fallback;
+    return true;
 }
 
 void RecordingDialogs::ShowMessage(const std::string& text) {

@@ -27,6 +27,11 @@ public:
 
     std::int64_t Draw(std::int64_t n) override;
 
+    // The draws still scripted and the fallback generator, so a saved game
+    // goes on with the same draws; `asked` is a record of the test, not state.
+    std::string SaveState() const override;
+    bool LoadState(const std::string& state) override;
+
     // Every n asked for, in order.
     std::vector<std::int64_t> asked;
 

@@ -1,0 +1,104 @@
+// Saving a large life: 200 homes, 2,000 alerts and the whole market. An
+// autosave runs after every action, so the whole save (snapshot, packing and
+// the store's transaction) must stay within a few milliseconds.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "BenchGame.h"
+#include "lives/Lives.h"
+#include "market/Generator.h"
+#include "market/Listings.h"
+#include "support/Homes.h"
+
+namespace {
+
+using namespace deedwell;
+
+constexpr int kHomes = 200;
+constexpr int kMarket = 80;
+constexpr int kAlerts = 2000;
+
+struct BigLife : bench::BenchGame {
+    BigLife() : BenchGame("lives") {
+        GameState& s = game.state;
+        s.PlayerName = "Robin";
+        s.Cash = 250000;
+        s.CurrentYear = 2033;
+        s.CurrentMonth = 5;
+        s.YearsPlayed = 8;
+        // The market, and the owned homes beyond it.
+        for (int n = 0; n < kMarket + kHomes; ++n) {
+            records.WriteListingFile(std::to_string(n), ListingContent(BuildVars(game)));
+        }
+        for (int i = 0; i < kHomes; ++i) {
+            OwnedHome home =
+                testing::BookedPurchase(ReadListing(records, std::to_string(kMarket + i)));
+            home.units.assign(home.units.size(), UnitState::Rented);
+            game.ledger.Append(home);
+        }
+        for (int k = 0; k < kAlerts; ++k) {
+            const bool tax = k % 3 == 0;
+            game.alerts.push_back({tax ? "(2032) Taxes are due for 1406  North Landers"
+                                       : "Repair request for 780  South Bellheart",
+                                   tax ? 1200.37 : 350.0, tax ? 1 : Alert::kRepair});
+        }
+    }
+};
+
+void BM_WriteSnapshot(benchmark::State& state) {
+    BigLife life;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string text = WriteSnapshot(life.game);
+        bytes = text.size();
+        benchmark::DoNotOptimize(text);
+    }
+    state.counters["json_KiB"] = static_cast<double>(bytes) / 1024;
+}
+BENCHMARK(BM_WriteSnapshot)->Unit(benchmark::kMillisecond);
+
+void BM_PackSnapshot(benchmark::State& state) {
+    BigLife life;
+    const std::string text = WriteSnapshot(life.game);
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string blob = PackSnapshot(text);
+        bytes = blob.size();
+        benchmark::DoNotOptimize(blob);
+    }
+    state.counters["packed_KiB"] = static_cast<double>(bytes) / 1024;
+}
+BENCHMARK(BM_PackSnapshot)->Unit(benchmark::kMillisecond);
+
+// The whole autosave, as the journal makes it: one month's first save and
+// head each time (the month moves on, so the month's row is written too).
+void BM_SaveToStore(benchmark::State& state) {
+    BigLife life;
+    LifeStore store = LifeStore::Open(life.root / kStoreFileName);
+    const std::int64_t id = store.StartLife("Robin");
+    for (auto _ : state) {
+        life.game.state.CurrentMonth += 1;
+        store.Save(id, life.game);
+    }
+}
+BENCHMARK(BM_SaveToStore)->Unit(benchmark::kMillisecond);
+
+// Reading it back: unpack, parse, check, write the market back.
+void BM_LoadSnapshot(benchmark::State& state) {
+    BigLife life;
+    // The reader takes listing numbers up to 80 only: a market-sized life.
+    life.game.ledger.Rows().resize(kMarket);
+    for (int i = 0; i < kMarket; ++i) {
+        life.game.ledger.Row(static_cast<std::size_t>(i)) =
+            testing::BookedPurchase(ReadListing(life.records, std::to_string(i)));
+    }
+    const std::string blob = PackSnapshot(WriteSnapshot(life.game));
+    for (auto _ : state) LoadSnapshot(life.game, UnpackSnapshot(blob));
+}
+BENCHMARK(BM_LoadSnapshot)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,314 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <ctime>
+#include <system_error>
+
+#include "lives/Lives.h"
+#include "simulation/MonthAdvance.h"
+#include "simulation/Wealth.h"
+
+namespace deedwell {
+
+namespace {
+
+using Kind = StoreError::Kind;
+
+// "DWLV" in the file header, so a stranger's SQLite file is told apart.
+constexpr int kApplicationId = 0x44574C56;
+
+constexpr const char* kSchema = R"(
+CREATE TABLE lives(
+  id INTEGER PRIMARY KEY,
+  name TEXT NOT NULL,
+  created INTEGER NOT NULL,
+  last_played INTEGER NOT NULL,
+  branch INTEGER,               -- the current branch
+  month INTEGER NOT NULL,       -- the latest save's month and net worth, for the list
+  net_worth REAL NOT NULL);
+CREATE TABLE branches(
+  id INTEGER PRIMARY KEY,
+  life INTEGER NOT NULL REFERENCES lives(id),
+  parent INTEGER REFERENCES branches(id),
+  from_month INTEGER NOT NULL,  -- the parent's months before it belong to this line
+  created INTEGER NOT NULL,
+  head_month INTEGER,
+  head_net_worth REAL,
+  head BLOB);                   -- the latest save: where Continue picks up
+CREATE TABLE months(
+  branch INTEGER NOT NULL REFERENCES branches(id),
+  month INTEGER NOT NULL,
+  net_worth REAL NOT NULL,
+  snapshot BLOB NOT NULL,       -- the life as the month began
+  PRIMARY KEY(branch, month));
+CREATE INDEX branches_of_life ON branches(life);
+)";
+
+std::int64_t Now() {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+std::string Named(const std::filesystem::path& file) { return file.filename().string(); }
+
+// What an SQLite failure means for the player.
+[[noreturn]] void Rethrow(const SQLite::Exception& e, const std::filesystem::path& file,
+                          const char* doing) {
+    const std::string name = Named(file);
+    switch (e.getErrorCode()) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            throw StoreError(Kind::Unavailable,
+                             name + " is in use by another program (locked); " + doing +
+                                 " was not possible.");
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+            throw StoreError(Kind::Unavailable, name + " cannot be written (" + e.what() + "); " +
+                                                    doing + " was not possible.");
+        case SQLITE_NOTADB:
+            throw StoreError(Kind::Damaged, name + " is not a store of saved lives.");
+        case SQLITE_CORRUPT:
+            throw StoreError(Kind::Damaged, name + " is damaged (" + std::string(e.what()) + ").");
+        default:
+            throw StoreError(Kind::Unavailable, name + ": " + e.what() + "; " + doing +
+                                                    " was not possible.");
+    }
+}
+
+// A missing or empty file becomes a new store; anything else must be ours,
+// whole, and of our schema version.
+void CheckOrCreate(SQLite::Database& db, const std::filesystem::path& file, bool writable) {
+    const std::string name = Named(file);
+    const std::string check = db.execAndGet("PRAGMA quick_check").getString();
+    if (check != "ok") throw StoreError(Kind::Damaged, name + " is damaged (" + check + ").");
+    const int application = db.execAndGet("PRAGMA application_id").getInt();
+    const int version = db.execAndGet("PRAGMA user_version").getInt();
+    const int tables = db.execAndGet("SELECT count(*) FROM sqlite_master").getInt();
+    if (application == 0 && version == 0 && tables == 0) {
+        if (!writable) throw StoreError(Kind::Unavailable, name + " is empty and read-only.");
+        SQLite::Transaction create(db);
+        db.exec(kSchema);
+        db.exec("PRAGMA application_id = " + std::to_string(kApplicationId));
+        db.exec("PRAGMA user_version = " + std::to_string(kStoreSchemaVersion));
+        create.commit();
+        return;
+    }
+    if (application != kApplicationId) {
+        throw StoreError(Kind::Damaged, name + " is an SQLite file, but not a store of saved lives.");
+    }
+    if (version != kStoreSchemaVersion) {
+        throw StoreError(Kind::Damaged, name + " is of version " + std::to_string(version) +
+                                            ", unknown to this game (it reads version " +
+                                            std::to_string(kStoreSchemaVersion) + ").");
+    }
+}
+
+std::string Blob(const SQLite::Column& column) {
+    if (!column.isBlob()) return {};
+    return std::string(static_cast<const char*>(column.getBlob()),
+                       static_cast<std::size_t>(column.getBytes()));
+}
+
+[[noreturn]] void BadLife(std::int64_t life, const std::string& what) {
+    throw StoreError(Kind::BadLife, "Saved life " + std::to_string(life) + ": " + what);
+}
+
+}  // namespace
+
+std::int64_t MonthIndex(const Game& game) {
+    return static_cast<std::int64_t>(game.state.CurrentYear) * 12 +
+           static_cast<std::int64_t>(game.state.CurrentMonth) - 1;
+}
+
+std::string MonthText(std::int64_t monthIndex) {
+    const std::int64_t month = ((monthIndex % 12) + 12) % 12;
+    const std::int64_t year = (monthIndex - month) / 12;
+    return MonthName(static_cast<double>(month + 1)) + " " + std::to_string(year);
+}
+
+LifeStore::LifeStore(std::filesystem::path file, std::unique_ptr<SQLite::Database> db,
+                     bool writable)
+    : file_(std::move(file)), db_(std::move(db)), writable_(writable) {}
+LifeStore::LifeStore(LifeStore&&) noexcept = default;
+LifeStore& LifeStore::operator=(LifeStore&&) noexcept = default;
+LifeStore::~LifeStore() = default;
+
+LifeStore LifeStore::Open(const std::filesystem::path& file, int busyMilliseconds) {
+    try {
+        auto db = std::make_unique<SQLite::Database>(
+            file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyMilliseconds);
+        // A file the process may not write opens read-only without a word.
+        const bool writable = sqlite3_db_readonly(db->getHandle(), "main") == 0;
+        // Checked before anything is set: a refused file is left byte for byte.
+        CheckOrCreate(*db, file, writable);
+        if (writable) {
+            db->exec("PRAGMA journal_mode = WAL");
+            db->exec("PRAGMA synchronous = NORMAL");
+        }
+        db->exec("PRAGMA foreign_keys = ON");
+        return LifeStore(file, std::move(db), writable);
+    } catch (const SQLite::Exception& e) {
+        Rethrow(e, file, "opening the saved lives");
+    }
+}
+
+LifeStore LifeStore::OpenReadOnly(const std::filesystem::path& file) {
+    try {
+        auto db = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READONLY);
+        CheckOrCreate(*db, file, false);
+        return LifeStore(file, std::move(db), false);
+    } catch (const SQLite::Exception& e) {
+        Rethrow(e, file, "opening the saved lives");
+    }
+}
+
+std::int64_t LifeStore::StartLife(const std::string& name) {
+    if (!writable_) throw StoreError(Kind::Unavailable, Named(file_) + " is read-only; the life is not saved.");
+    try {
+        SQLite::Transaction transaction(*db_);
+        const std::int64_t now = Now();
+        SQLite::Statement life(*db_,
+                               "INSERT INTO lives(name, created, last_played, month, net_worth) "
+                               "VALUES(?, ?, ?, 0, 0)");
+        life.bind(1, name);
+        life.bind(2, now);
+        life.bind(3, now);
+        life.exec();
+        const std::int64_t id = db_->getLastInsertRowid();
+        SQLite::Statement branch(*db_,
+                                 "INSERT INTO branches(life, from_month, created) VALUES(?, 0, ?)");
+        branch.bind(1, id);
+        branch.bind(2, now);
+        branch.exec();
+        SQLite::Statement current(*db_, "UPDATE lives SET branch = ? WHERE id = ?");
+        current.bind(1, db_->getLastInsertRowid());
+        current.bind(2, id);
+        current.exec();
+        transaction.commit();
+        return id;
+    } catch (const SQLite::Exception& e) {
+        Rethrow(e, file_, "starting a saved life");
+    }
+}
+
+std::int64_t LifeStore::CurrentBranch(std::int64_t life) const {
+    SQLite::Statement query(*db_, "SELECT branch FROM lives WHERE id = ?");
+    query.bind(1, life);
+    if (!query.executeStep()) BadLife(life, "there is no such life.");
+    if (!query.getColumn(0).isInteger()) BadLife(life, "it has no current branch.");
+    return query.getColumn(0).getInt64();
+}
+
+void LifeStore::Save(std::int64_t life, const Game& game) {
+    if (!writable_) throw StoreError(Kind::Unavailable, Named(file_) + " is read-only; the game is not saved.");
+    // Everything that can fail without the store comes first.
+    std::string blob;
+    try {
+        blob = PackSnapshot(WriteSnapshot(game));
+    } catch (const SnapshotError& e) {
+        throw StoreError(Kind::BadLife, std::string("The game cannot be saved: ") + e.what());
+    }
+    const std::int64_t month = MonthIndex(game);
+    const double worth = NetWorth(game);
+    try {
+        SQLite::Transaction transaction(*db_);
+        const std::int64_t branch = CurrentBranch(life);
+        SQLite::Statement head(*db_,
+                               "UPDATE branches SET head = ?, head_month = ?, head_net_worth = ? "
+                               "WHERE id = ?");
+        head.bindNoCopy(1, blob.data(), static_cast<int>(blob.size()));
+        head.bind(2, month);
+        head.bind(3, worth);
+        head.bind(4, branch);
+        head.exec();
+        SQLite::Statement first(*db_,
+                                "INSERT OR IGNORE INTO months(branch, month, net_worth, snapshot) "
+                                "VALUES(?, ?, ?, ?)");
+        first.bind(1, branch);
+        first.bind(2, month);
+        first.bind(3, worth);
+        first.bindNoCopy(4, blob.data(), static_cast<int>(blob.size()));
+        first.exec();
+        SQLite::Statement summary(*db_,
+                                  "UPDATE lives SET last_played = ?, month = ?, net_worth = ? "
+                                  "WHERE id = ?");
+        summary.bind(1, Now());
+        summary.bind(2, month);
+        summary.bind(3, worth);
+        summary.bind(4, life);
+        summary.exec();
+        transaction.commit();
+    } catch (const SQLite::Exception& e) {
+        Rethrow(e, file_, "saving the game");
+    }
+}
+
+std::vector<LifeSummary> LifeStore::RecentLives(int count) const {
+    std::vector<LifeSummary> lives;
+    try {
+        SQLite::Statement query(*db_,
+                                "SELECT id, name, month, net_worth, last_played FROM lives "
+                                "ORDER BY last_played DESC, id DESC");
+        while (query.executeStep() && static_cast<int>(lives.size()) < count) {
+            // A row whose values are not of their kind is left out, not fatal.
+            if (!query.getColumn(0).isInteger() || !query.getColumn(1).isText() ||
+                !query.getColumn(2).isInteger() || query.getColumn(3).isNull() ||
+                !query.getColumn(4).isInteger())
+                continue;
+            LifeSummary life;
+            life.id = query.getColumn(0).getInt64();
+            life.name = query.getColumn(1).getString();
+            life.month = query.getColumn(2).getInt64();
+            life.monthText = MonthText(life.month);
+            life.netWorth = query.getColumn(3).getDouble();
+            life.lastPlayed = query.getColumn(4).getInt64();
+            lives.push_back(std::move(life));
+        }
+    } catch (const SQLite::Exception& e) {
+        Rethrow(e, file_, "listing the saved lives");
+    }
+    return lives;
+}
+
+void LifeStore::LoadBlob(std::int64_t life, const std::string& blob, Game& game) const {
+    try {
+        LoadSnapshot(game, UnpackSnapshot(blob));
+    } catch (const SnapshotError& e) {
+        BadLife(life, std::string("its snapshot cannot be used: ") + e.what());
+    }
+}
+
+void LifeStore::Continue(std::int64_t life, Game& game) {
+    try {
+        ContinueBranch(life, CurrentBranch(life), game);
+    } catch (const SQLite::Exception& e) {
+        Rethrow(e, file_, "continuing the life");
+    }
+}
+
+void LifeStore::ContinueBranch(std::int64_t life, std::int64_t branch, Game& game) {
+    try {
+        SQLite::Statement query(*db_, "SELECT head FROM branches WHERE id = ? AND life = ?");
+        query.bind(1, branch);
+        query.bind(2, life);
+        if (!query.executeStep()) BadLife(life, "it has no branch " + std::to_string(branch) + ".");
+        const std::string blob = Blob(query.getColumn(0));
+        if (blob.empty()) BadLife(life, "nothing was saved on its branch yet.");
+        LoadBlob(life, blob, game);
+        if (branch != CurrentBranch(life) && writable_) {
+            SQLite::Statement current(*db_, "UPDATE lives SET branch = ? WHERE id = ?");
+            current.bind(1, branch);
+            current.bind(2, life);
+            current.exec();
+        }
+    } catch (const SQLite::Exception& e) {
+        Rethrow(e, file_, "continuing the life");
+    }
+}
+
+}  // namespace deedwell

@@ -1,0 +1,167 @@
+#pragma once
+// Saved lives: every life kept in one SQLite file, lives.sqlite in the data
+// root (next to Options.var), so a life can be put down and picked up, and
+// any month of it played again.
+//
+// Design. A life is a tree of branches; a branch is a line of months. Each
+// save writes the current Game as a snapshot (Snapshot.h: JSON, compressed
+// with zlib) in one transaction: it becomes the branch's head (where
+// "Continue" picks up), and the first save of a calendar month is also kept
+// as that month's snapshot, the life as the month began (after its NEXT
+// MONTH), which is where "Go back to…" returns. Going back to a month starts
+// a new branch from that month's snapshot; the months after it stay on the
+// old branch, which can still be continued. A branch sees its own months and
+// those of its parent line before the month it started from.
+//
+// Each snapshot row stands alone (no diffs), so a damaged row costs that row
+// and never a chain of later ones. The lives table repeats each life's
+// latest month and net worth, so the list of lives never has to open a
+// snapshot. The file is kept with SQLite's write-ahead log and normal
+// syncs: a save is one transaction appended to lives.sqlite-wal, so a kill
+// at any moment leaves every finished save and the store opens as it was
+// (the kill test proves it); a power cut may lose the last few saves but
+// never damages the file. The rollback journal with full syncs was as safe
+// against a kill but spent two disk flushes on every save, far beyond the
+// few milliseconds an autosave may take. A closed store is one file: closing
+// folds the log back into lives.sqlite.
+//
+// How the windows use it:
+//   - at start-up: LifeStore::Open(dataRoot / kStoreFileName). A StoreError
+//     of kind Damaged: show its message, MoveAside(file), open again (a new,
+//     empty store). Unavailable: show its message and play without a store.
+//   - the new-game window: RecentLives() for the "Continue" choice;
+//     Continue(life, game) loads the chosen life's head into the game.
+//   - a new life: StartLife(name) after "START YOUR LIFE", then Save.
+//   - autosave: a Journal (Ports.h) whose GameChanged calls Save(life, game);
+//     a StoreError there is shown once and the game plays on.
+//   - "Go back to…": Months(life) lists the current line; GoBack(life,
+//     branch, month, game) loads the picked month and makes the new branch
+//     current. Branches(life) and ContinueBranch pick a line left behind.
+// Every call that fails throws StoreError and leaves the store as it was.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "lives/Snapshot.h"
+#include "state/Game.h"
+
+namespace SQLite {
+class Database;
+}
+
+namespace deedwell {
+
+inline constexpr const char* kStoreFileName = "lives.sqlite";
+// The layout of the tables; a store of another version is refused.
+inline constexpr int kStoreSchemaVersion = 1;
+
+class StoreError : public std::runtime_error {
+public:
+    enum class Kind {
+        Damaged,      // not SQLite, truncated, damaged or of an unknown version: move it aside
+        Unavailable,  // locked by another program, read-only or not writable: play without saving
+        BadLife,      // one life's rows are damaged or missing; the other lives are usable
+    };
+    StoreError(Kind kind, const std::string& message) : std::runtime_error(message), kind(kind) {}
+    Kind kind;
+};
+
+// A month as "February 2027", from a month index (see MonthIndex).
+std::string MonthText(std::int64_t monthIndex);
+// The game's calendar as one number: CurrentYear × 12 + CurrentMonth − 1.
+std::int64_t MonthIndex(const Game& game);
+
+struct LifeSummary {
+    std::int64_t id = 0;
+    std::string name;
+    std::int64_t month = 0;  // month index of the latest save
+    std::string monthText;   // "February 2027"
+    double netWorth = 0;
+    std::int64_t lastPlayed = 0;  // seconds since 1970
+};
+
+struct MonthEntry {
+    std::int64_t branch = 0;  // the branch that holds the month's snapshot
+    std::int64_t month = 0;
+    std::string monthText;
+    double netWorth = 0;
+};
+
+struct BranchSummary {
+    std::int64_t id = 0;
+    std::optional<std::int64_t> parent;  // none for the life's first branch
+    std::int64_t fromMonth = 0;          // the month it started from
+    std::int64_t headMonth = 0;          // where Continue would pick it up
+    double headNetWorth = 0;
+    bool current = false;
+};
+
+class LifeStore {
+public:
+    // Opens the store at `file`, creating an empty one when there is none.
+    // `busyMilliseconds`: how long a write waits for another program's lock.
+    // Throws StoreError (Damaged or Unavailable).
+    static LifeStore Open(const std::filesystem::path& file, int busyMilliseconds = 2000);
+    // The same, opened for reading only (saving throws Unavailable).
+    static LifeStore OpenReadOnly(const std::filesystem::path& file);
+
+    LifeStore(LifeStore&&) noexcept;
+    LifeStore& operator=(LifeStore&&) noexcept;
+    ~LifeStore();
+
+    const std::filesystem::path& File() const { return file_; }
+
+    // A new life with one empty branch; returns its id. Save it next.
+    std::int64_t StartLife(const std::string& name);
+
+    // Autosave: the game as the head of the life's current branch, and as the
+    // snapshot of its month when it is the branch's first save in that month.
+    void Save(std::int64_t life, const Game& game);
+
+    // The lives most recently played first, at most `count`.
+    std::vector<LifeSummary> RecentLives(int count = 10) const;
+
+    // Loads the head of the life's current branch into the game.
+    void Continue(std::int64_t life, Game& game);
+
+    // The months of the life's current line (or of `branch`), oldest first.
+    std::vector<MonthEntry> Months(std::int64_t life) const;
+    std::vector<MonthEntry> Months(std::int64_t life, std::int64_t branch) const;
+
+    // Every branch of the life, oldest first.
+    std::vector<BranchSummary> Branches(std::int64_t life) const;
+
+    // Loads the snapshot of `month` on the line of `branch` into the game and
+    // starts a new branch there, which becomes current; returns its id.
+    std::int64_t GoBack(std::int64_t life, std::int64_t branch, std::int64_t month, Game& game);
+
+    // Makes `branch` the current one and loads its head into the game.
+    void ContinueBranch(std::int64_t life, std::int64_t branch, Game& game);
+
+private:
+    LifeStore(std::filesystem::path file, std::unique_ptr<SQLite::Database> db, bool writable);
+    std::int64_t CurrentBranch(std::int64_t life) const;
+    void LoadBlob(std::int64_t life, const std::string& blob, Game& game) const;
+
+    std::filesystem::path file_;
+    std::unique_ptr<SQLite::Database> db_;
+    bool writable_ = true;
+};
+
+// Renames a refused store to "<file>.bad-YYYYMMDD-HHMMSS" (with "-2", "-3",
+// ... when that name is taken), never deleting or writing over anything;
+// the journal beside it, if any, moves along. Returns the new name; throws
+// StoreError (Unavailable) when the file cannot be renamed.
+std::filesystem::path MoveAside(const std::filesystem::path& file);
+
+// A snapshot document packed for the store, and back. Unpack throws
+// SnapshotError for a blob that is not one.
+std::string PackSnapshot(const std::string& json);
+std::string UnpackSnapshot(const std::string& blob);
+
+}  // namespace deedwell

@@ -1,0 +1,304 @@
+#include "lives/Snapshot.h"
+
+#include <cmath>
+#include <set>
+
+#include "common/Numbers.h"
+#include "lives/SnapshotValues.h"
+#include "records/RecordFiles.h"
+
+namespace deedwell {
+
+using snapshot::Fail;
+using snapshot::Json;
+using snapshot::Member;
+
+namespace {
+
+constexpr const char* kFormat = "deedwell life";
+// Far beyond any listing record the market writes; a longer one is damage.
+constexpr std::size_t kLongestListingRecord = 64 * 1024;
+
+// "0" to "80", written as the market names its files.
+bool IsMarketNumber(const std::string& n) {
+    if (n.empty() || n.size() > 2 || (n.size() > 1 && n[0] == '0')) return false;
+    for (char c : n) {
+        if (c < '0' || c > '9') return false;
+    }
+    return std::stoi(n) <= kHighestListingNumber;
+}
+
+// ------------------------------------------------------------ sections --
+// One writer and one reader per section of the document, under its key. To
+// add a section (the life's history, say): a member of Snapshot, a writer
+// and a reader here, its line in kSections with the first version that has
+// it (raise kSnapshotVersion), and one line in ApplySnapshot. Older snapshots
+// without the section still read; the reader leaves its member as default.
+
+// The home's picture is a full path; one inside the program directory is
+// kept relative to it, so a data root moved to another folder or computer
+// still finds it.
+constexpr std::string_view kRootMark = "<program directory>/";
+
+Json WriteState(const Game& game) {
+    Json state = snapshot::PutRecord(
+        game.state, [](auto& r, auto&& v) { snapshot::EachStateValue(r, v); }, "state");
+    const std::string root = (game.records.Root() / "").string();
+    const std::string& picture = game.state.HomePicture;
+    if (root.size() > 1 && picture.compare(0, root.size(), root) == 0) {
+        state["HomePicture"] = std::string(kRootMark) + picture.substr(root.size());
+    }
+    return state;
+}
+
+void ReadState(const Json& json, Snapshot& out) {
+    snapshot::TakeRecord(
+        json, out.state, [](auto& r, auto&& v) { snapshot::EachStateValue(r, v); }, "state");
+}
+
+std::string InProgramDirectory(const Game& game, const std::string& picture) {
+    if (picture.compare(0, kRootMark.size(), kRootMark) != 0) return picture;
+    return (game.records.Root() / picture.substr(kRootMark.size())).string();
+}
+
+std::string RowName(std::size_t row) { return "ledger[" + std::to_string(row) + "]"; }
+
+Json WriteLedger(const Game& game) {
+    Json rows = Json::array();
+    for (std::size_t i = 0; i < game.ledger.Count(); ++i) {
+        rows.push_back(snapshot::PutRecord(
+            game.ledger.Row(i), [](auto& r, auto&& v) { snapshot::EachHomeValue(r, v); },
+            RowName(i)));
+    }
+    return rows;
+}
+
+void ReadLedger(const Json& json, Snapshot& out) {
+    if (!json.is_array()) Fail("ledger", "not a list");
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        OwnedHome home;
+        snapshot::TakeRecord(
+            json[i], home, [](auto& r, auto&& v) { snapshot::EachHomeValue(r, v); }, RowName(i));
+        out.ledger.Append(std::move(home));
+    }
+}
+
+std::string AlertName(std::size_t index) { return "alerts[" + std::to_string(index) + "]"; }
+
+Json WriteAlerts(const Game& game) {
+    Json alerts = Json::array();
+    for (std::size_t i = 0; i < game.alerts.size(); ++i) {
+        alerts.push_back(snapshot::PutRecord(
+            game.alerts[i], [](auto& r, auto&& v) { snapshot::EachAlertValue(r, v); },
+            AlertName(i)));
+    }
+    return alerts;
+}
+
+void ReadAlerts(const Json& json, Snapshot& out) {
+    if (!json.is_array()) Fail("alerts", "not a list");
+    out.alerts.resize(json.size());
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        snapshot::TakeRecord(
+            json[i], out.alerts[i], [](auto& r, auto&& v) { snapshot::EachAlertValue(r, v); },
+            AlertName(i));
+        if (out.alerts[i].taxYears < Alert::kRepair) Fail(AlertName(i) + ".taxYears", "below -1");
+    }
+}
+
+Json WriteScreen(const Game& game) {
+    return snapshot::PutRecord(
+        game.screen, [](auto& r, auto&& v) { snapshot::EachScreenValue(r, v); }, "screen");
+}
+
+void ReadScreen(const Json& json, Snapshot& out) {
+    snapshot::TakeRecord(
+        json, out.screen, [](auto& r, auto&& v) { snapshot::EachScreenValue(r, v); }, "screen");
+}
+
+Json WriteRandom(const Game& game) {
+    const std::string state = game.random.SaveState();
+    return state.empty() ? Json(nullptr) : Json(state);
+}
+
+void ReadRandom(const Json& json, Snapshot& out) {
+    if (json.is_null()) return;
+    snapshot::Take(json, out.randomState, "random");
+    if (out.randomState.empty()) Fail("random", "an empty state");
+}
+
+// The whole market: the owned homes' records, so no later market run can
+// change them, and every other listing, so a life that goes back a month
+// finds the homes that were for sale then.
+Json WriteListings(const Game& game) {
+    Json listings = Json::object();
+    for (const std::string& number : game.records.ListRecords("realestate")) {
+        if (!IsMarketNumber(number)) continue;
+        std::string content;
+        if (ReadWholeFile(game.records.ListingPath(number), content)) {
+            listings[number] = std::move(content);
+        }
+    }
+    for (const OwnedHome& home : game.ledger.Rows()) {
+        if (listings.contains(home.listing)) continue;
+        std::string content;
+        if (!ReadWholeFile(game.records.ListingPath(home.listing), content) || content.empty()) {
+            Fail("listings." + home.listing, "the record file of an owned home cannot be read");
+        }
+        listings[home.listing] = std::move(content);
+    }
+    return listings;
+}
+
+void ReadListings(const Json& json, Snapshot& out) {
+    if (!json.is_object()) Fail("listings", "not an object");
+    for (const auto& [number, content] : json.items()) {
+        const std::string where = "listings." + number;
+        if (!IsMarketNumber(number)) {
+            Fail(where, "not a listing number from 0 to " + std::to_string(kHighestListingNumber));
+        }
+        std::string text;
+        snapshot::Take(content, text, where);
+        if (text.size() > kLongestListingRecord) Fail(where, "a record longer than 64 KiB");
+        out.listings.emplace(number, std::move(text));
+    }
+}
+
+struct Section {
+    const char* key;
+    int sinceVersion;  // snapshots older than this do not have the section
+    Json (*write)(const Game&);
+    void (*read)(const Json&, Snapshot&);
+};
+
+// Read in this order: the checks across sections come after all of them.
+constexpr Section kSections[] = {
+    {"state", 1, WriteState, ReadState},
+    {"ledger", 1, WriteLedger, ReadLedger},
+    {"alerts", 1, WriteAlerts, ReadAlerts},
+    {"screen", 1, WriteScreen, ReadScreen},
+    {"random", 1, WriteRandom, ReadRandom},
+    {"listings", 1, WriteListings, ReadListings},
+};
+
+// ------------------------------------------------------ across sections --
+
+void CheckLedgerAgainstListings(const Snapshot& s) {
+    std::set<std::string> owned;
+    for (std::size_t i = 0; i < s.ledger.Count(); ++i) {
+        const OwnedHome& home = s.ledger.Row(i);
+        const std::string where = RowName(i);
+        if (!IsMarketNumber(home.listing)) {
+            Fail(where + ".listing", "\"" + home.listing + "\" is not a listing number from 0 to " +
+                                         std::to_string(kHighestListingNumber));
+        }
+        if (!owned.insert(home.listing).second) {
+            Fail(where + ".listing", "listing " + home.listing + " is owned twice");
+        }
+        const auto record = s.listings.find(home.listing);
+        if (record == s.listings.end()) {
+            Fail(where, "the record of listing " + home.listing + " is missing");
+        }
+        const auto units = ParseNumber(FindRecordValue(record->second, "UNITS"));
+        if (!units || *units < 1 || *units > 1000 || *units != std::floor(*units)) {
+            Fail("listings." + home.listing, "UNITS is not a whole number from 1 to 1000");
+        }
+        if (home.units.empty() || static_cast<double>(home.units.size()) != *units) {
+            Fail(where + ".units", std::to_string(home.units.size()) + " units, but listing " +
+                                       home.listing + " has " + NumberText(*units));
+        }
+    }
+}
+
+void CheckScreenAgainstAlerts(const Snapshot& s) {
+    const int selected = s.screen.SelectedAlert;
+    if (selected < -1 || selected >= static_cast<int>(s.alerts.size())) {
+        Fail("screen.SelectedAlert", "no alert " + std::to_string(selected));
+    }
+}
+
+Json ParseDocument(std::string_view text) {
+    Json json;
+    try {
+        json = Json::parse(text);
+    } catch (const Json::exception& e) {
+        // Without the library's "[json.exception...]" tag: where and what.
+        std::string why = e.what();
+        why.erase(0, why.find(']') + 1);
+        Fail("", "not a JSON document (truncated or damaged):" + why);
+    }
+    if (!json.is_object()) Fail("", "not a saved life");
+    const Json& format = Member(json, "format", "");
+    if (!format.is_string() || format.get_ref<const std::string&>() != kFormat) {
+        Fail("format", "not a saved life of this game");
+    }
+    return json;
+}
+
+int VersionOf(const Json& json) {
+    int version = 0;
+    snapshot::Take(Member(json, "version", ""), version, "version");
+    if (version < 1 || version > kSnapshotVersion) {
+        Fail("version", "version " + std::to_string(version) + " is unknown to this game (it reads 1 to " +
+                            std::to_string(kSnapshotVersion) + ")");
+    }
+    return version;
+}
+
+}  // namespace
+
+std::string WriteSnapshot(const Game& game) {
+    Json json = Json::object();
+    json["format"] = kFormat;
+    json["version"] = kSnapshotVersion;
+    for (const Section& section : kSections) json[section.key] = section.write(game);
+    // A player's name or a listing file with bytes that are not UTF-8 is kept
+    // with those bytes replaced rather than left unsaved.
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Snapshot ReadSnapshot(std::string_view text) {
+    const Json json = ParseDocument(text);
+    const int version = VersionOf(json);
+    Snapshot out;
+    std::size_t expected = 2;  // format and version
+    for (const Section& section : kSections) {
+        if (section.sinceVersion > version) continue;
+        section.read(Member(json, section.key, ""), out);
+        ++expected;
+    }
+    if (json.size() != expected) {
+        for (const auto& [key, value] : json.items()) {
+            bool known = key == "format" || key == "version";
+            for (const Section& section : kSections) known = known || key == section.key;
+            if (!known) Fail(key, "not a section this game knows");
+        }
+    }
+    CheckLedgerAgainstListings(out);
+    CheckScreenAgainstAlerts(out);
+    return out;
+}
+
+void ApplySnapshot(Game& game, const Snapshot& snapshot) {
+    const std::string previous = game.random.SaveState();
+    if (!snapshot.randomState.empty() && !game.random.LoadState(snapshot.randomState)) {
+        throw SnapshotError("random: a state the game's random source cannot take");
+    }
+    for (const auto& [number, content] : snapshot.listings) {
+        if (!game.records.WriteListingFile(number, content)) {
+            if (!previous.empty()) game.random.LoadState(previous);
+            throw SnapshotError("listings." + number + ": the record file " +
+                                game.records.ListingPath(number).string() + " cannot be written");
+        }
+    }
+    game.state = snapshot.state;
+    game.state.HomePicture = InProgramDirectory(game, snapshot.state.HomePicture);
+    game.ledger = snapshot.ledger;
+    game.alerts = snapshot.alerts;
+    game.screen = snapshot.screen;
+    game.monthInProgress = false;
+}
+
+void LoadSnapshot(Game& game, std::string_view text) { ApplySnapshot(game, ReadSnapshot(text)); }
+
+}  // namespace deedwell

@@ -1,0 +1,70 @@
+#pragma once
+// A snapshot: one Game as a JSON document, and back.
+//
+// The document holds everything a life needs to go on exactly where it was:
+// every game-state value (empty kept apart from 0 and ""), the ledger with
+// its unit lists, the alerts, the main screen's data, the random source's
+// state and the market: the record file of every listing, those the player
+// owns among them (the market of a later run may rewrite any listing it does
+// not see owned). The ports, the rentals (which never change) and the
+// month-in-progress guard are not part of it.
+//
+// Reading is strict and happens in two steps: ReadSnapshot parses and checks
+// the whole text into a Snapshot without touching any game, so a refused
+// text changes nothing; ApplySnapshot then puts it into a Game. Every refusal
+// is one SnapshotError whose message names the value at fault
+// ("ledger[2].units: 3 units, but listing 17 has 2").
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "state/Game.h"
+
+namespace deedwell {
+
+// The version this game writes; it reads every version from 1 up to it.
+inline constexpr int kSnapshotVersion = 1;
+// The listing numbers the market can show: 0 to the market's size.
+inline constexpr int kHighestListingNumber = 80;
+
+class SnapshotError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A snapshot read and checked, not yet in any game.
+struct Snapshot {
+    GameState state;
+    Ledger ledger;
+    std::vector<Alert> alerts;
+    MainScreenData screen;
+    std::string randomState;  // "" when the source could not save its state
+    // Listing number -> the whole text of its record file, for the market's
+    // listings 0 to kHighestListingNumber and every owned home.
+    std::map<std::string, std::string> listings;
+};
+
+// The game as a snapshot document (compact JSON, keys in a fixed order, so
+// the same game always gives the same text). Throws SnapshotError, writing
+// nothing, when the game holds a value no snapshot may hold (a number that
+// is not finite) or an owned listing's record file cannot be read.
+std::string WriteSnapshot(const Game& game);
+
+// Parses and checks a snapshot document. Throws SnapshotError naming the
+// first value at fault; never touches a game.
+Snapshot ReadSnapshot(std::string_view text);
+
+// Puts a checked snapshot into the game: the random source takes its state,
+// the listings' record files are written back, then the state, ledger,
+// alerts and screen data are replaced. Throws SnapshotError, with the game's
+// values and random source as they were, when the random source refuses the
+// state or a record file cannot be written.
+void ApplySnapshot(Game& game, const Snapshot& snapshot);
+
+// ReadSnapshot, then ApplySnapshot.
+void LoadSnapshot(Game& game, std::string_view text);
+
+}  // namespace deedwell

@@ -1,0 +1,190 @@
+#pragma once
+// The values of a snapshot one by one: each kind of value the game keeps has
+// one Put (to JSON, throwing NotFinite for what JSON cannot hold) and one Take (from JSON,
+// refusing anything out of its range), and each record lists its fields once
+// for both directions. Internal to the snapshot code.
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "lives/Snapshot.h"
+
+namespace deedwell::snapshot {
+
+using Json = nlohmann::json;
+
+// Throws SnapshotError "<where>: <what>".
+[[noreturn]] void Fail(const std::string& where, const std::string& what);
+
+// The member `key` of an object, refused when missing.
+const Json& Member(const Json& object, const char* key, const std::string& where);
+// What a Put throws for a number JSON cannot hold; PutRecord names the value.
+struct NotFinite {};
+
+// Refuses anything but an object with exactly `count` members (called after
+// every expected member was taken, so an extra one is the one unknown).
+void NoOtherMembers(const Json& object, std::size_t count, const std::string& where,
+                    const std::vector<const char*>& known);
+
+Json Put(const std::string& value);
+Json Put(double value);
+Json Put(bool value);
+Json Put(int value);
+Json Put(const std::optional<double>& value);
+Json Put(const std::array<bool, 8>& value);
+Json Put(const std::array<double, 2>& value);
+Json Put(const std::vector<UnitState>& value);
+Json Put(const std::vector<ChartRow>& value);
+Json Put(OffersIndicator value);
+
+void Take(const Json& json, std::string& value, const std::string& where);
+void Take(const Json& json, double& value, const std::string& where);
+void Take(const Json& json, bool& value, const std::string& where);
+void Take(const Json& json, int& value, const std::string& where);
+void Take(const Json& json, std::optional<double>& value, const std::string& where);
+void Take(const Json& json, std::array<bool, 8>& value, const std::string& where);
+void Take(const Json& json, std::array<double, 2>& value, const std::string& where);
+void Take(const Json& json, std::vector<UnitState>& value, const std::string& where);
+void Take(const Json& json, std::vector<ChartRow>& value, const std::string& where);
+void Take(const Json& json, OffersIndicator& value, const std::string& where);
+
+// A record as a JSON object, through its field list `each(record, visit)`.
+// The path of a value ("ledger[2].payment") is only built for a refusal:
+// the writer runs on every autosave.
+template <class Record, class Fields>
+Json PutRecord(const Record& record, Fields each, const std::string& where) {
+    Json out = Json::object();
+    each(record, [&](const char* key, const auto& value) {
+        try {
+            out[key] = Put(value);
+        } catch (const NotFinite&) {
+            Fail(where.empty() ? key : where + "." + key, "not a finite number");
+        }
+    });
+    return out;
+}
+
+template <class Record, class Fields>
+void TakeRecord(const Json& json, Record& record, Fields each, const std::string& where) {
+    if (!json.is_object()) Fail(where, "not an object");
+    std::vector<const char*> known;
+    each(record, [&](const char* key, auto& value) {
+        const std::string at = where.empty() ? key : where + "." + key;
+        Take(Member(json, key, where), value, at);
+        known.push_back(key);
+    });
+    NoOtherMembers(json, known.size(), where, known);
+}
+
+// Field lists: every value under its own name, in one place for both ways.
+template <class State, class Visit>
+void EachStateValue(State& s, Visit&& v) {
+    v("PlayerName", s.PlayerName);
+    v("PlayerAge", s.PlayerAge);
+    v("MonthlyIncome", s.MonthlyIncome);
+    v("Cash", s.Cash);
+    v("CashAtMonthStart", s.CashAtMonthStart);
+    v("RentCollected", s.RentCollected);
+    v("CurrentMonth", s.CurrentMonth);
+    v("CurrentYear", s.CurrentYear);
+    v("YearsPlayed", s.YearsPlayed);
+    v("YearRolled", s.YearRolled);
+    v("AppreciationYears", s.AppreciationYears);
+    v("NetWorthGoal", s.NetWorthGoal);
+    v("GoalYears", s.GoalYears);
+    v("GoalSettled", s.GoalSettled);
+    v("HasHome", s.HasHome);
+    v("LivingCost", s.LivingCost);
+    v("HomeRent", s.HomeRent);
+    v("HomeUtilities", s.HomeUtilities);
+    v("HomeSquareFeet", s.HomeSquareFeet);
+    v("HomeAddress", s.HomeAddress);
+    v("HomePicture", s.HomePicture);
+    v("MarketSize", s.MarketSize);
+    v("HouseCatCount", s.HouseCatCount);
+    v("HouseStageCount", s.HouseStageCount);
+    v("UtilityRate", s.UtilityRate);
+    v("RentDemand", s.RentDemand);
+    v("RenterOdds", s.RenterOdds);
+    v("TurnoverMonths", s.TurnoverMonths);
+    v("RepairCostRate", s.RepairCostRate);
+    v("ImprovementCostRate", s.ImprovementCostRate);
+    v("GameTitle", s.GameTitle);
+    v("MarketBuilt", s.MarketBuilt);
+    v("CurrentHouseNo", s.CurrentHouseNo);
+    v("CurrentUnitRow", s.CurrentUnitRow);
+    v("NewLoanAmount", s.NewLoanAmount);
+    v("PaymentAllowance", s.PaymentAllowance);
+    v("WorkHouseCat", s.WorkHouseCat);
+    v("WorkHouseStage", s.WorkHouseStage);
+    v("GenHousePrice", s.GenHousePrice);
+    v("GenDuplex", s.GenDuplex);
+    v("GenAppraisal", s.GenAppraisal);
+    v("GenUnits", s.GenUnits);
+    v("MusicState", s.MusicState);
+    v("HintWelcomeShown", s.HintWelcomeShown);
+    v("HintRentedShown", s.HintRentedShown);
+    v("HintNextMonthShown", s.HintNextMonthShown);
+    v("HintSavedEnoughShown", s.HintSavedEnoughShown);
+    v("HintRealEstateShown", s.HintRealEstateShown);
+    v("HintBankerShown", s.HintBankerShown);
+    v("HintOurHomeShown", s.HintOurHomeShown);
+    v("HintSixMonthsShown", s.HintSixMonthsShown);
+    v("HintMortgageShown", s.HintMortgageShown);
+    v("HintViewPropertiesShown", s.HintViewPropertiesShown);
+    v("HintImproveShown", s.HintImproveShown);
+    v("HintHouseSellerShown", s.HintHouseSellerShown);
+    v("HintSellHouseShown", s.HintSellHouseShown);
+    v("HintCashFlowShown", s.HintCashFlowShown);
+    v("MonthsInOwnHome", s.MonthsInOwnHome);
+}
+
+template <class Home, class Visit>
+void EachHomeValue(Home& h, Visit&& v) {
+    v("listing", h.listing);
+    v("payment", h.payment);
+    v("principal", h.principal);
+    v("rate", h.rate);
+    v("term", h.term);
+    v("purchaseValue", h.purchaseValue);
+    v("value", h.value);
+    v("kitchen", h.kitchen);
+    v("bathroom", h.bathroom);
+    v("category", h.category);
+    v("stage", h.stage);
+    v("neighbourhood", h.neighbourhood);
+    v("needsRepair", h.needsRepair);
+    v("condition", h.condition);
+    v("rent", h.rent);
+    v("forSale", h.forSale);
+    v("offerWaiting", h.offerWaiting);
+    v("waitPeriod", h.waitPeriod);
+    v("units", h.units);
+}
+
+template <class AlertT, class Visit>
+void EachAlertValue(AlertT& a, Visit&& v) {
+    v("text", a.text);
+    v("amount", a.amount);
+    v("taxYears", a.taxYears);
+}
+
+template <class Screen, class Visit>
+void EachScreenValue(Screen& s, Visit&& v) {
+    v("PRECASH", s.PRECASH);
+    v("rPayment", s.rPayment);
+    v("mPayments", s.mPayments);
+    v("CF", s.CF);
+    v("YearChart", s.YearChart);
+    v("GoalChart", s.GoalChart);
+    v("PlanChart", s.PlanChart);
+    v("Offers", s.Offers);
+    v("AlertMessage", s.AlertMessage);
+    v("SelectedAlert", s.SelectedAlert);
+}
+
+}  // namespace deedwell::snapshot

@@ -1,0 +1,254 @@
+// A snapshot holds the whole life: written, read into a fresh game and
+// written again it is the same text, and a life resumed from it goes on
+// exactly as the life played straight through.
+
+#include "lives/Snapshot.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "lives/PlayedLife.h"
+#include "market/Listings.h"
+
+namespace deedwell {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::PlayedLife;
+
+class PlayedSnapshot : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        life_ = new PlayedLife();
+        life_->Start();
+        life_->Play(40);
+    }
+    static void TearDownTestSuite() {
+        delete life_;
+        life_ = nullptr;
+    }
+    static PlayedLife* life_;
+};
+PlayedLife* PlayedSnapshot::life_ = nullptr;
+
+TEST_F(PlayedSnapshot, TheLifeIsWorthSaving) {
+    // The other tests mean something only if the life has all of this.
+    const Game& game = life_->game;
+    EXPECT_GE(game.ledger.Count(), 3u);
+    EXPECT_FALSE(game.alerts.empty());
+    EXPECT_GT(game.screen.YearChart.size(), 1u);
+    EXPECT_TRUE(game.state.YearsPlayed.has_value());
+    EXPECT_EQ(game.state.HasHome, "YES");
+}
+
+TEST_F(PlayedSnapshot, WriteReadWriteGivesTheSameText) {
+    const std::string text = WriteSnapshot(life_->game);
+    PlayedLife fresh(1);
+    LoadSnapshot(fresh.game, text);
+    EXPECT_EQ(WriteSnapshot(fresh.game), text);
+    EXPECT_EQ(fresh.game.state.Cash, life_->game.state.Cash);
+    EXPECT_EQ(fresh.game.ledger.Count(), life_->game.ledger.Count());
+    EXPECT_EQ(fresh.game.random.SaveState(), life_->game.random.SaveState());
+    // The owned homes' records are back in the fresh program directory.
+    for (const OwnedHome& home : life_->game.ledger.Rows()) {
+        EXPECT_TRUE(ReadListing(fresh.records, home.listing).usable) << home.listing;
+    }
+}
+
+TEST(Snapshot, EmptyStaysApartFromZeroAndFromEmptyText) {
+    PlayedLife life;
+    InitDefaults(life.game.state);
+    GameState& s = life.game.state;
+    s.Cash = 0;
+    s.YearsPlayed.reset();
+    s.AppreciationYears = 0;
+    s.MusicState.reset();
+    s.PlayerName = "";
+    s.HomePicture = "/elsewhere/flat.jpg";
+
+    PlayedLife fresh(2);
+    fresh.game.state.YearsPlayed = 4;
+    fresh.game.state.MusicState = 2;
+    LoadSnapshot(fresh.game, WriteSnapshot(life.game));
+    const GameState& t = fresh.game.state;
+    EXPECT_EQ(t.Cash, std::optional<double>(0));
+    EXPECT_FALSE(t.YearsPlayed.has_value());
+    EXPECT_EQ(t.AppreciationYears, std::optional<double>(0));
+    EXPECT_FALSE(t.MusicState.has_value());
+    EXPECT_EQ(t.RentDemand, s.RentDemand);
+    EXPECT_EQ(t.HomePicture, "/elsewhere/flat.jpg");  // outside the data root: as it was
+}
+
+TEST(Snapshot, APictureInTheDataRootMovesWithIt) {
+    PlayedLife life;
+    life.game.state.HomePicture = (life.dir.Path() / "renthouses" / "3.jpg").string();
+    PlayedLife elsewhere(3);
+    LoadSnapshot(elsewhere.game, WriteSnapshot(life.game));
+    EXPECT_EQ(elsewhere.game.state.HomePicture,
+              (elsewhere.dir.Path() / "renthouses" / "3.jpg").string());
+}
+
+TEST(Snapshot, AGameWithANumberThatIsNotFiniteIsNotSaved) {
+    PlayedLife life;
+    life.game.state.RentCollected = std::nan("");
+    try {
+        WriteSnapshot(life.game);
+        FAIL() << "written";
+    } catch (const SnapshotError& e) {
+        EXPECT_STREQ(e.what(), "state.RentCollected: not a finite number");
+    }
+}
+
+// The heart of it: N months, saved, a new run (whose market is the shipped
+// one again) loads it with another seed and plays M more; the straight life
+// of N + M months must be the same to the last bit.
+TEST(Snapshot, AResumedLifeEndsExactlyAsTheStraightOne) {
+    constexpr int kBefore = 30;
+    constexpr int kAfter = 30;
+    PlayedLife straight;
+    straight.Start();
+    straight.Play(kBefore);
+    const std::size_t shownBefore = straight.dialogs.shown.size();
+    straight.Play(kAfter);
+
+    std::string saved;
+    PlayedLife resumed(99);
+    {
+        PlayedLife first;
+        first.Start();
+        first.Play(kBefore);
+        saved = WriteSnapshot(first.game);
+    }
+    resumed.CopyShippedRecords();
+    LoadSnapshot(resumed.game, saved);
+    resumed.Play(kAfter);
+
+    EXPECT_EQ(CashOf(resumed.game.state), CashOf(straight.game.state));
+    EXPECT_EQ(resumed.game.ledger.Count(), straight.game.ledger.Count());
+    EXPECT_EQ(resumed.game.alerts.size(), straight.game.alerts.size());
+    EXPECT_EQ(resumed.game.random.Draw(1000000), straight.game.random.Draw(1000000));
+    EXPECT_EQ(WriteSnapshot(resumed.game), WriteSnapshot(straight.game));
+    std::vector<std::string> straightTexts = straight.dialogs.Texts();
+    straightTexts.erase(straightTexts.begin(),
+                        straightTexts.begin() + static_cast<std::ptrdiff_t>(shownBefore));
+    EXPECT_EQ(resumed.dialogs.Texts(), straightTexts);
+    EXPECT_GT(straightTexts.size(), 10u);
+}
+
+// --------------------------------------------------------------- bad input
+
+using Json = nlohmann::json;
+
+struct BadCase {
+    const char* name;
+    // Damages the document as JSON, or its text where JSON cannot say it.
+    std::function<void(Json&, std::string& text)> damage;
+    const char* message;  // the refusal's whole text, or a part of it
+};
+
+std::string FirstListing(const Json& j) { return j["ledger"][0]["listing"].get<std::string>(); }
+
+std::vector<BadCase> BadCases() {
+    return {
+        {"truncated", [](Json&, std::string& t) { t.resize(t.size() / 2); },
+         "not a JSON document (truncated or damaged)"},
+        {"not JSON", [](Json&, std::string& t) { t = "SQLite format 3"; },
+         "not a JSON document (truncated or damaged)"},
+        {"another document", [](Json& j, std::string&) { j = Json::array({1, 2}); },
+         "not a saved life"},
+        {"unknown version", [](Json& j, std::string&) { j["version"] = 2; },
+         "version: version 2 is unknown to this game (it reads 1 to 1)"},
+        {"infinite cash",
+         [](Json& j, std::string& t) {
+             j["state"]["Cash"] = 123.4567;
+             t = j.dump();
+             t.replace(t.find("123.4567"), 8, "1e999");
+         },
+         "number overflow parsing '1e999'"},
+        {"NaN as text", [](Json& j, std::string&) { j["state"]["Cash"] = "NaN"; },
+         "state.Cash: not a number"},
+        {"NaN literal",
+         [](Json& j, std::string& t) {
+             j["state"]["RentCollected"] = 123.4567;
+             t = j.dump();
+             t.replace(t.find("123.4567"), 8, "NaN");
+         },
+         "not a JSON document"},
+        {"negative unit count",
+         [](Json& j, std::string&) {
+             std::string& record = j["listings"][FirstListing(j)].get_ref<std::string&>();
+             std::string out;
+             RewriteRecord(record, "UNITS", "-2", out);
+             record = out;
+         },
+         "UNITS is not a whole number from 1 to 1000"},
+        {"listing number above 80", [](Json& j, std::string&) { j["ledger"][0]["listing"] = "81"; },
+         "ledger[0].listing: \"81\" is not a listing number from 0 to 80"},
+        {"listing number below 0", [](Json& j, std::string&) { j["ledger"][0]["listing"] = "-1"; },
+         "is not a listing number from 0 to 80"},
+        {"unit list longer than its units",
+         [](Json& j, std::string&) { j["ledger"][0]["units"].push_back("UNRENTED"); },
+         "ledger[0].units: "},
+        {"missing listing record",
+         [](Json& j, std::string&) { j["listings"].erase(FirstListing(j)); },
+         "ledger[0]: the record of listing "},
+        {"listing record numbered above 80",
+         [](Json& j, std::string&) { j["listings"]["81"] = "x"; },
+         "listings.81: not a listing number from 0 to 80"},
+        {"home owned twice",
+         [](Json& j, std::string&) { j["ledger"][1]["listing"] = FirstListing(j); },
+         "ledger[1].listing: listing "},
+        {"unknown unit state", [](Json& j, std::string&) { j["ledger"][0]["units"][0] = "EMPTY"; },
+         "ledger[0].units[0]: not one of UNRENTED, RENTED, LIVING"},
+        {"missing value", [](Json& j, std::string&) { j["state"].erase("HintBankerShown"); },
+         "state.HintBankerShown: missing"},
+        {"unknown value", [](Json& j, std::string&) { j["state"]["Cheat"] = 1; },
+         "state.Cheat: not a value this game keeps"},
+        {"flag as number", [](Json& j, std::string&) { j["ledger"][0]["forSale"] = 1; },
+         "ledger[0].forSale: not true or false"},
+        {"tax years below -1", [](Json& j, std::string&) { j["alerts"][0]["taxYears"] = -2; },
+         "alerts[0].taxYears: below -1"},
+        {"selected alert past the list",
+         [](Json& j, std::string&) { j["screen"]["SelectedAlert"] = j["alerts"].size(); },
+         "screen.SelectedAlert: no alert "},
+        {"six bars in the year chart",
+         [](Json& j, std::string&) {
+             j["screen"]["YearChart"] = Json::array();
+             for (int i = 0; i < 6; ++i) j["screen"]["YearChart"].push_back({"2030", 1});
+         },
+         "screen.YearChart: not a list of 1 to 5 bars"},
+        {"random state not an engine's", [](Json& j, std::string&) { j["random"] = "1 2 3"; },
+         "random: a state the game's random source cannot take"},
+    };
+}
+
+TEST_F(PlayedSnapshot, EveryBadDocumentIsRefusedWithOneMessageAndChangesNothing) {
+    ASSERT_GE(life_->game.ledger.Count(), 2u);
+    ASSERT_FALSE(life_->game.alerts.empty());
+    const std::string good = WriteSnapshot(life_->game);
+    PlayedLife target(5);
+    target.Start();
+    const std::string before = WriteSnapshot(target.game);
+    for (const BadCase& c : BadCases()) {
+        SCOPED_TRACE(c.name);
+        const Json original = Json::parse(good);
+        Json json = original;
+        std::string text = good;
+        c.damage(json, text);
+        if (json != original && text == good) text = json.dump();
+        try {
+            LoadSnapshot(target.game, text);
+            ADD_FAILURE() << "accepted";
+        } catch (const SnapshotError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(WriteSnapshot(target.game), before);
+    }
+}
+
+}  // namespace
+}  // namespace deedwell
