@@ -7,6 +7,7 @@
 #include "common/Numbers.h"
 #include "hints/Hints.h"
 #include "records/RecordFiles.h"
+#include "simulation/History.h"
 
 namespace deedwell {
 
@@ -99,6 +100,7 @@ bool RentMe(Game& game, int position) {
     }
     const double utilities = r.Sf() * RateOf(s);
     s.Cash = CashOf(s) - cost;
+    BookMovingCost(game, cost);
     s.HomeUtilities = utilities;
     s.HomePicture = RentalPicture(game, position);
     s.HomeRent = r.Rent();
