@@ -126,19 +126,22 @@ std::vector<std::string> DealNotes(const DealAnalysis& a) {
                         Cents(a.payment) + " a month, while a loan at " + NumberText(rate) +
                         " % would need " + Cents(a.paymentAtChosenRate) +
                         " (the bank approves the deal by that one).");
-        if (!a.payoffMonths) {
-            notes.push_back("At " + NumberText(rate) +
-                            " % that payment does not cover the interest: the loan grows and "
-                            "never ends unless you pay it down.");
-        } else if (*a.payoffMonths < termMonths) {
-            notes.push_back("At " + NumberText(rate) + " % the loan ends after " +
-                            NumberText(*a.payoffMonths) + " months, not " +
-                            NumberText(termMonths) + ".");
-        } else if (*a.payoffMonths > termMonths) {
-            notes.push_back("At " + NumberText(rate) + " % the loan runs " +
-                            NumberText(*a.payoffMonths) + " months, not " +
-                            NumberText(termMonths) + ".");
-        }
+    }
+    if (!a.payoffMonths) {
+        notes.push_back("At " + NumberText(rate) +
+                        " % that payment does not cover the interest: the loan grows and never "
+                        "ends unless you pay it down.");
+    } else if (*a.payoffMonths < termMonths) {
+        notes.push_back("At " + NumberText(rate) + " % the loan ends after " +
+                        NumberText(*a.payoffMonths) + " months, not " + NumberText(termMonths) +
+                        ".");
+    } else if (*a.payoffMonths > termMonths) {
+        // The payment is figured with interest compounded twice a year, while
+        // each month is charged a twelfth of the yearly rate.
+        notes.push_back("The loan runs " + NumberText(*a.payoffMonths) + " months, not " +
+                        NumberText(termMonths) +
+                        ": the payment is figured with interest added twice a year, but the bank "
+                        "charges a twelfth of the yearly rate every month.");
     }
     if (a.paymentOnAgreement != a.payment) {
         notes.push_back("The agreement's Monthly Payments line shows " +
