@@ -35,6 +35,8 @@ std::string PaymentAllowanceFor(const Game& game) {
     return NumberText((kDebtLimit - ratio) * income);
 }
 
-void CreditCheck(Game& game) { game.state.PaymentAllowance = PaymentAllowanceFor(game); }
+void CreditCheck(Game& game) {
+    game.state.PaymentAllowance = PaymentAllowanceFor(game);
+}
 
 }  // namespace deedwell

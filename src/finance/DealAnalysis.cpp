@@ -13,11 +13,19 @@ namespace deedwell {
 
 namespace {
 
-double ChanceOfOneIn(double n) { return 1.0 / static_cast<double>(DrawUpper(n)); }
+double ChanceOfOneIn(double n) {
+    return 1.0 / static_cast<double>(DrawUpper(n));
+}
 
-std::string Money(double value) { return Format(value, "$#,##0"); }
-std::string Cents(double value) { return Format(value, "$#,##0.00"); }
-std::string Percent(double share) { return Format(100 * share, "#,##0.0") + " %"; }
+std::string Money(double value) {
+    return Format(value, "$#,##0");
+}
+std::string Cents(double value) {
+    return Format(value, "$#,##0.00");
+}
+std::string Percent(double share) {
+    return Format(100 * share, "#,##0.0") + " %";
+}
 
 void Occupancy(const Game& game, DealAnalysis& a) {
     const GameState& s = game.state;
@@ -121,11 +129,11 @@ std::vector<std::string> DealNotes(const DealAnalysis& a) {
     const double rate = a.terms.rate;
     const double termMonths = 12 * a.terms.years;
     if (rate != kStandardLoanRate) {
-        notes.push_back("The bank stores a payment figured at 8 %, whatever the rate: you will be "
-                        "charged " +
-                        Cents(a.payment) + " a month, while a loan at " + NumberText(rate) +
-                        " % would need " + Cents(a.paymentAtChosenRate) +
-                        " (the bank approves the deal by that one).");
+        notes.push_back(
+            "The bank stores a payment figured at 8 %, whatever the rate: you will be "
+            "charged " +
+            Cents(a.payment) + " a month, while a loan at " + NumberText(rate) + " % would need " +
+            Cents(a.paymentAtChosenRate) + " (the bank approves the deal by that one).");
     }
     if (!a.payoffMonths) {
         notes.push_back("At " + NumberText(rate) +
@@ -144,14 +152,14 @@ std::vector<std::string> DealNotes(const DealAnalysis& a) {
                         "charges a twelfth of the yearly rate every month.");
     }
     if (a.paymentOnAgreement != a.payment) {
-        notes.push_back("The agreement's Monthly Payments line shows " +
-                        Cents(a.paymentOnAgreement) +
-                        ", the payment of a loan with 20 % down; yours will be " +
-                        Cents(a.payment) + ".");
+        notes.push_back(
+            "The agreement's Monthly Payments line shows " + Cents(a.paymentOnAgreement) +
+            ", the payment of a loan with 20 % down; yours will be " + Cents(a.payment) + ".");
     }
     if (a.defectKeepsTenantsOut) {
-        notes.push_back("This house has a defect that must be replaced: no tenant moves in "
-                        "until it is repaired, so no rent is expected.");
+        notes.push_back(
+            "This house has a defect that must be replaced: no tenant moves in "
+            "until it is repaired, so no rent is expected.");
     }
     return notes;
 }

@@ -29,9 +29,9 @@ struct DealAnalysis {
     DealTerms terms;      // the banker's figures and the row the deal would book
 
     double cashNeeded = 0;
-    double payment = 0;             // stored and charged each month (at the standard rate)
-    double paymentAtChosenRate = 0;  // what the bank judges the deal by
-    double paymentOnAgreement = 0;  // the agreement's Monthly Payments line (20 % down)
+    double payment = 0;               // stored and charged each month (at the standard rate)
+    double paymentAtChosenRate = 0;   // what the bank judges the deal by
+    double paymentOnAgreement = 0;    // the agreement's Monthly Payments line (20 % down)
     std::optional<int> payoffMonths;  // the loan as the month will service it
     double totalInterest = 0;
 
@@ -54,13 +54,13 @@ struct DealAnalysis {
     // Repair requests are left out: the game lets the player ignore them at
     // no cost. Loan payments are financing, not operating.
     double netOperatingIncome = 0;
-    double capRate = 0;                 // netOperatingIncome / price
-    std::optional<double> cashOnCash;   // 12 x cash flow / cash needed; none at $0 needed
-    double savingsPerMonth = 0;         // paycheck - living cost
+    double capRate = 0;                     // netOperatingIncome / price
+    std::optional<double> cashOnCash;       // 12 x cash flow / cash needed; none at $0 needed
+    double savingsPerMonth = 0;             // paycheck - living cost
     std::optional<double> monthsOfSavings;  // none when nothing is saved (and cash is needed)
 
-    bool affordableNow = false;      // cash >= cash needed
-    bool bankWouldApprove = false;   // the 36 % rule, as "DEAL" applies it now
+    bool affordableNow = false;     // cash >= cash needed
+    bool bankWouldApprove = false;  // the 36 % rule, as "DEAL" applies it now
 };
 
 // The deal on the listing as the banker read it (its snapshot).

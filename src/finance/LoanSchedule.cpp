@@ -8,7 +8,9 @@ namespace deedwell {
 namespace {
 
 // A ledger number as its record would hold it: plain text of 15 digits.
-double AsWritten(double value) { return NumberOf(NumberText(value)); }
+double AsWritten(double value) {
+    return NumberOf(NumberText(value));
+}
 
 std::string MonthsText(int months) {
     return std::to_string(months) + (months == 1 ? " month" : " months");

@@ -23,8 +23,8 @@ namespace deedwell {
 inline constexpr int kScheduleHorizon = 1200;
 
 struct ScheduleRow {
-    int number = 0;        // 1 for the next month
-    double month = 0;      // its calendar month 1 to 12 and year
+    int number = 0;    // 1 for the next month
+    double month = 0;  // its calendar month 1 to 12 and year
     double year = 0;
     double payment = 0;    // taken from cash; 0 in the month the loan ends
     double interest = 0;   // the part of the payment that does not lower the balance

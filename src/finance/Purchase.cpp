@@ -86,7 +86,9 @@ double Required(double share, double price, double appraisal) {
     return required < 0 ? 0 : required;
 }
 
-double ShownLoan(double price) { return price + kClosingShare * price - kShownDownShare * price; }
+double ShownLoan(double price) {
+    return price + kClosingShare * price - kShownDownShare * price;
+}
 
 std::string ShownPayment(double price, double years) {
     return LoanPayment(ShownLoan(price), kStandardLoanRate, years);

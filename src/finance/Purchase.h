@@ -139,7 +139,7 @@ struct DealTerms {
     double rate = 0;       // the option's yearly interest, in percent
     double downShare = 0;  // the option's down payment, a share of the price
     double years = 0;
-    double price = 0;      // grown to the current year
+    double price = 0;  // grown to the current year
     double appraisal = 0;
     double required = 0;       // the cash the banker requires at closing
     double loan = 0;           // price + closing costs - the option's down payment

@@ -8,7 +8,9 @@
 
 namespace deedwell {
 
-std::int64_t RandomInt(Game& game, double n) { return game.random.Draw(DrawUpper(n)); }
+std::int64_t RandomInt(Game& game, double n) {
+    return game.random.Draw(DrawUpper(n));
+}
 
 std::int64_t DrawUpper(double n) {
     // Doubles past 2^62 are far beyond any count the game draws from; the cap

@@ -113,7 +113,9 @@ void BookSale(Game& game, const OwnedHome& home, double price) {
     KeepBestAndWorst(game.books.soldKept);
 }
 
-void BookMovingCost(Game& game, double amount) { game.monthSoFar.movingCosts += amount; }
+void BookMovingCost(Game& game, double amount) {
+    game.monthSoFar.movingCosts += amount;
+}
 
 void BookLoanMonth(Game& game, const OwnedHome& home, double charged, double interest) {
     game.monthSoFar.mortgagePayments += charged;
@@ -143,8 +145,7 @@ void RecordMonth(Game& game) {
     row.rentCollected = s.RentCollected;
     row.livingCost = s.LivingCost;
     row.tally = game.monthSoFar;
-    row.cashFlow =
-        row.paycheck + row.rentCollected - row.tally.mortgagePayments - row.livingCost;
+    row.cashFlow = row.paycheck + row.rentCollected - row.tally.mortgagePayments - row.livingCost;
     ToCents(row);
     game.monthSoFar = {};
 

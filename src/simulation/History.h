@@ -64,8 +64,8 @@ double FirstYearMoney(double amount, double yearsPlayed);
 // A column of the history, for the CSV and the windows' tables.
 struct HistoryColumn {
     const char* name;
-    double HistoryRow::*row = nullptr;      // a figure of the row itself, or
-    double MonthTally::*tally = nullptr;    // one of its tally
+    double HistoryRow::*row = nullptr;    // a figure of the row itself, or
+    double MonthTally::*tally = nullptr;  // one of its tally
     double Of(const HistoryRow& r) const { return row ? r.*row : r.tally.*tally; }
     double& Of(HistoryRow& r) const { return row ? r.*row : r.tally.*tally; }
 };

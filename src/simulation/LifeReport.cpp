@@ -8,9 +8,13 @@ namespace deedwell {
 
 namespace {
 
-std::string Money(double value) { return Format(value, "$#,##0"); }
+std::string Money(double value) {
+    return Format(value, "$#,##0");
+}
 
-std::string Percent(double ratio) { return Format(100 * ratio, "#,##0.0") + " %"; }
+std::string Percent(double ratio) {
+    return Format(100 * ratio, "#,##0.0") + " %";
+}
 
 void Rank(LifeReport& report, const HomeAccount& account, double worth) {
     const HomeReturn result = ReturnOf(account, worth);

@@ -40,11 +40,14 @@ void YearlyTaxes(Game& game) {
     for (const OwnedHome& home : game.ledger.Rows()) {
         const double tax = YearlyTaxOf(home);
         const std::string address = game.records.ReadListingValue("ADDRESS", home.listing);
-        game.alerts.push_back({"(" + lastYear + ") Taxes are due for " + address, tax, 0, home.listing});
+        game.alerts.push_back(
+            {"(" + lastYear + ") Taxes are due for " + address, tax, 0, home.listing});
     }
 }
 
-double YearlyTaxOf(const OwnedHome& home) { return Int(home.purchaseValue * 0.01); }
+double YearlyTaxOf(const OwnedHome& home) {
+    return Int(home.purchaseValue * 0.01);
+}
 
 void AppreciateHomes(Game& game) {
     double valueRise = 0;

@@ -8,8 +8,8 @@
 
 #include "records/Ledger.h"
 #include "records/RecordFiles.h"
-#include "state/LifeBooks.h"
 #include "state/GameState.h"
+#include "state/LifeBooks.h"
 #include "state/Ports.h"
 
 namespace deedwell {

@@ -35,10 +35,10 @@ struct HistoryRow {
     double year = 0;
     double yearsPlayed = 0;  // 1 all through the first calendar year
     double cash = 0;
-    double appraisedValue = 0;  // every owned home
-    double debt = 0;            // every loan's principal
-    double equity = 0;          // appraised value less debt
-    double netWorth = 0;        // as the main screen shows it
+    double appraisedValue = 0;          // every owned home
+    double debt = 0;                    // every loan's principal
+    double equity = 0;                  // appraised value less debt
+    double netWorth = 0;                // as the main screen shows it
     double netWorthFirstYearMoney = 0;  // the same in the money of the life's first year
     double paycheck = 0;
     double rentCollected = 0;
@@ -82,7 +82,7 @@ struct LifeTotals {
 };
 
 struct LifeBooks {
-    std::vector<HomeAccount> owned;   // one per home owned now, in order of purchase
+    std::vector<HomeAccount> owned;  // one per home owned now, in order of purchase
     // Of the homes sold, only those the report names: the best and the worst
     // by return on the cash put in. The rest live on in the totals.
     std::vector<HomeAccount> soldKept;

@@ -15,12 +15,14 @@ namespace {
 
 constexpr int k30Years = 0;
 
-double Cents(double value) { return RoundHalfAway(value, 2); }
+double Cents(double value) {
+    return RoundHalfAway(value, 2);
+}
 
 // A player with a good income, renting at $700, in March: no new year before
 // the next month.
 class DealAnalysisTest : public ::testing::Test {
-protected:
+  protected:
     DealAnalysisTest() {
         GameState& s = t.game.state;
         InitDefaults(s);
@@ -75,7 +77,8 @@ TEST_P(DealPrediction, TheMonthAfterBuyingIsThePredictedOne) {
     // The house's part of the month: its rent in, its payment out. The
     // analysis' cash flow also sets aside a twelfth of the yearly tax.
     const double ownFlow = 4800 - 700;
-    EXPECT_EQ(Cents(CashOf(t.game.state)), Cents(Int(cashAfterDeal) + ownFlow + a.rentAllLet - a.payment));
+    EXPECT_EQ(Cents(CashOf(t.game.state)),
+              Cents(Int(cashAfterDeal) + ownFlow + a.rentAllLet - a.payment));
     EXPECT_EQ(Cents(t.game.history.back().cashFlow - ownFlow),
               Cents(a.cashFlowAllLet + a.taxPerMonth));
     EXPECT_EQ(t.game.history.back().tally.mortgagePayments, Cents(a.payment));

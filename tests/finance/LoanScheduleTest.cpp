@@ -14,10 +14,12 @@ namespace {
 
 constexpr double kLoan = 88580;
 
-double StandardPayment() { return NumberOf(LoanPayment(kLoan, 8, 30)); }
+double StandardPayment() {
+    return NumberOf(LoanPayment(kLoan, 8, 30));
+}
 
 class LoanScheduleTest : public ::testing::TestWithParam<double> {
-protected:
+  protected:
     LoanScheduleTest() {
         StartRentingLife(t.game, 2026);
         t.game.state.CurrentMonth = 5;
@@ -88,11 +90,15 @@ TEST(LoanScheduleShape, PayoffAndTotals) {
     double repaid = 0;
     for (const ScheduleRow& row : at5.rows) repaid += row.principal + row.forgiven;
     EXPECT_NEAR(repaid, kLoan, 1e-6);
-    EXPECT_NEAR(at5.totalPaid - at5.totalInterest, repaid - [&] {
-        double forgiven = 0;
-        for (const ScheduleRow& row : at5.rows) forgiven += row.forgiven;
-        return forgiven;
-    }(), 1e-6);
+    EXPECT_NEAR(
+        at5.totalPaid - at5.totalInterest,
+        repaid -
+            [&] {
+                double forgiven = 0;
+                for (const ScheduleRow& row : at5.rows) forgiven += row.forgiven;
+                return forgiven;
+            }(),
+        1e-6);
 
     const LoanSchedule at10 = ScheduleLoan(kLoan, 10, payment, 1, 2026);
     EXPECT_FALSE(at10.payoffMonth);
@@ -149,9 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "This payment saves $156,189 of interest and ends the loan 382 months "
                     "sooner."},
         PreviewCase{10, "30000", true, "This payment lets the loan end, in 173 months."},
-        PreviewCase{10, "100", true, ""},
-        PreviewCase{8, "0", false, ""}, PreviewCase{8, "abc", false, ""},
-        PreviewCase{8, "88581", false, ""}));
+        PreviewCase{10, "100", true, ""}, PreviewCase{8, "0", false, ""},
+        PreviewCase{8, "abc", false, ""}, PreviewCase{8, "88581", false, ""}));
 
 }  // namespace
 }  // namespace deedwell::testing

@@ -11,7 +11,9 @@
 namespace deedwell::testing {
 namespace {
 
-double Cents(double value) { return RoundHalfAway(value, 2); }
+double Cents(double value) {
+    return RoundHalfAway(value, 2);
+}
 
 using HistoryTest = SmallLife;
 
@@ -81,7 +83,8 @@ TEST_F(HistoryTest, CsvReadsBackToTheSameNumbers) {
     EXPECT_TRUE(ReadHistoryCsv(crlf));
 
     const std::string header = csv.substr(0, csv.find('\n') + 1);
-    const std::string line = csv.substr(header.size(), csv.find('\n', header.size()) + 1 - header.size());
+    const std::string line =
+        csv.substr(header.size(), csv.find('\n', header.size()) + 1 - header.size());
     for (const std::string& bad : {std::string(), "Month,Cash\n" + line, header + "1,2,3\n",
                                    header + line.substr(0, line.find(',')) + ",x" +
                                        line.substr(line.find(',', line.find(',') + 1))}) {

@@ -46,8 +46,7 @@ TEST_F(LifeReportTest, SumsTheLifeAndRanksItsHomes) {
     // 1,030 of tax and 250 of repairs paid on it, 3,000 paid extra.
     const double repaid = t.game.history[3].tally.saleDebtRepaid;
     const double putIn = closingOfFirst + 3000;
-    const double gain =
-        150000 - repaid + rentOfFirst + 9800 - paymentsOfFirst - 1030 - 250 - putIn;
+    const double gain = 150000 - repaid + rentOfFirst + 9800 - paymentsOfFirst - 1030 - 250 - putIn;
     EXPECT_NEAR(report.realisedGains, gain, 1e-6);
 
     ASSERT_TRUE(report.best && report.worst);

@@ -1,8 +1,8 @@
 #pragma once
 // Four months of a small life played through the rules: a purchase; bills
 // paid, an equity loan and an extra payment; a second purchase and a new
-// kitchen; the first home sold. Tenants take every unit at once. After each month the test may look at the
-// game; what the player did before it is kept for comparing.
+// kitchen; the first home sold. Tenants take every unit at once. After each month the test may look
+// at the game; what the player did before it is kept for comparing.
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@
 namespace deedwell::testing {
 
 class SmallLife : public ::testing::Test {
-protected:
+  protected:
     // What the player did between two months.
     using Done = MonthTally;
 
@@ -39,9 +39,10 @@ protected:
         s.NetWorthGoal = "1000000";
         s.GoalYears = 25;
         WriteListing(t, "5", With(SampleHouse(), "MAJOR13", "0"));
-        WriteListing(t, "6", With(With(With(With(SampleHouse(), "MAJOR13", "0"), "PRICE", "40000"),
-                                       "APRAISE", "41000"),
-                                  "ADDRESS", "3 Oak Lane"));
+        WriteListing(t, "6",
+                     With(With(With(With(SampleHouse(), "MAJOR13", "0"), "PRICE", "40000"),
+                               "APRAISE", "41000"),
+                          "ADDRESS", "3 Oak Lane"));
     }
 
     void Buy(const std::string& listing, Done& done) {
