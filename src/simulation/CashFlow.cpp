@@ -54,7 +54,7 @@ void ServiceMortgage(Game& game, std::size_t row, double payment) {
     if (payment == 0 || row >= game.ledger.Count()) return;
     const OwnedHome& home = game.ledger.Row(row);
     const MortgageMonth month = StepMortgage(home.principal, home.rate, payment);
-    BookLoanMonth(game, home, month.charged, month.interest);
+    BookLoanMonth(game, row, month.charged, month.interest);
     if (month.paidOff) {
         CheckPaidOff(game, row);
         if (row >= game.ledger.Count()) return;

@@ -59,6 +59,15 @@ const HomeAccount* AccountOf(const Game& game, std::string_view listing) {
     return nullptr;
 }
 
+HomeAccount* AccountAt(Game& game, std::size_t row) {
+    if (row >= game.ledger.Count()) return nullptr;
+    const std::string& listing = game.ledger.Row(row).listing;
+    // Accounts open and close with the ledger's rows, so they are usually in step.
+    auto& owned = game.books.owned;
+    if (row < owned.size() && owned[row].listing == listing) return &owned[row];
+    return AccountOf(game, listing);
+}
+
 void BookAlertPaid(Game& game, const Alert& alert, double amount) {
     const bool repair = alert.taxYears == Alert::kRepair;
     (repair ? game.monthSoFar.repairsPaid : game.monthSoFar.taxesPaid) += amount;
@@ -117,10 +126,10 @@ void BookMovingCost(Game& game, double amount) {
     game.monthSoFar.movingCosts += amount;
 }
 
-void BookLoanMonth(Game& game, const OwnedHome& home, double charged, double interest) {
+void BookLoanMonth(Game& game, std::size_t row, double charged, double interest) {
     game.monthSoFar.mortgagePayments += charged;
     game.monthSoFar.interestPaid += interest;
-    if (HomeAccount* account = AccountOf(game, home.listing)) {
+    if (HomeAccount* account = AccountAt(game, row)) {
         account->payments += charged;
         account->interestPaid += interest;
     }
@@ -132,11 +141,11 @@ void RecordMonth(Game& game) {
     Stamp(s, row.month, row.year);
     row.yearsPlayed = s.YearsPlayed.value_or(0);
     row.cash = CashOf(s);
-    for (const OwnedHome& home : game.ledger.Rows()) {
+    for (std::size_t r = 0; r < game.ledger.Count(); ++r) {
+        const OwnedHome& home = game.ledger.Row(r);
         row.appraisedValue += home.value;
         row.debt += home.principal;
-        if (HomeAccount* account = AccountOf(game, home.listing))
-            account->rentCollected += RentOf(home);
+        if (HomeAccount* account = AccountAt(game, r)) account->rentCollected += RentOf(home);
     }
     row.equity = row.appraisedValue - row.debt;
     row.netWorth = NetWorth(game);

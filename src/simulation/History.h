@@ -10,6 +10,7 @@
 // RecordMonth appends the row, which takes the tally and starts a new one.
 // None of this changes how the game plays: the books only watch.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,14 +36,16 @@ void BookPurchase(Game& game, const OwnedHome& home, double price, double cashAt
 void BookSale(Game& game, const OwnedHome& home, double price);
 // Renting a place or moving into an own unit.
 void BookMovingCost(Game& game, double amount);
-// One month of `home`'s loan: `charged` taken from cash, `interest` of it not
-// lowering what is owed.
-void BookLoanMonth(Game& game, const OwnedHome& home, double charged, double interest);
+// One month of the loan of ledger row `row`: `charged` taken from cash,
+// `interest` of it not lowering what is owed.
+void BookLoanMonth(Game& game, std::size_t row, double charged, double interest);
 
 // The account of the owned home of listing `listing`; nullptr for a home
 // bought before the books were kept.
 HomeAccount* AccountOf(Game& game, std::string_view listing);
 const HomeAccount* AccountOf(const Game& game, std::string_view listing);
+// The same for ledger row `row`.
+HomeAccount* AccountAt(Game& game, std::size_t row);
 
 // ------------------------------------------------------------------ month --
 
