@@ -3,6 +3,7 @@
 #include "common/Numbers.h"
 #include "finance/Loans.h"
 #include "property/MoveIn.h"
+#include "simulation/History.h"
 
 namespace deedwell {
 
@@ -89,10 +90,12 @@ bool SignThePapers(Game& game, std::size_t row, std::string_view desiredText) {
     // The payment the window shows for this text, before anything changes.
     const std::string shownPayment = ShownPayment(game.ledger.Row(row), NoteAmountOf(desiredText));
     const double fee = kFeeRate * amount;
+    const std::string listing = game.ledger.Row(row).listing;
     game.dialogs.ShowMessage("We thank you for your business.  You have paid financing fees of " +
                              NumberText(fee) + " for this transaction.");
     GameState& s = game.state;
     s.Cash = CashOf(s) + amount - fee;
+    BookEquityLoan(game, listing, amount, fee);
     game.screens.RefreshAll();
     if (row >= game.ledger.Count()) {
         game.Changed();

@@ -23,22 +23,20 @@ double MonthlyDebtTotal(const Game& game) {
     return debts + game.state.LivingCost;
 }
 
-void CreditCheck(Game& game) {
+std::string PaymentAllowanceFor(const Game& game) {
     const double income = MonthlyIncomeTotal(game);
     const double debts = MonthlyDebtTotal(game);
     // Without any income there is nothing to lend against.
-    if (income <= 0) {
-        game.state.PaymentAllowance = "0";
-        return;
-    }
+    if (income <= 0) return "0";
     // The bank works with the ratio as it prints it, to the cent.
     double ratio = RoundHalfAway(debts / income, 2);
     if (debts == 0) ratio = kDebtFreeRatio;
-    if (ratio > kDebtLimit) {
-        game.state.PaymentAllowance = "0";
-        return;
-    }
-    game.state.PaymentAllowance = NumberText((kDebtLimit - ratio) * income);
+    if (ratio > kDebtLimit) return "0";
+    return NumberText((kDebtLimit - ratio) * income);
+}
+
+void CreditCheck(Game& game) {
+    game.state.PaymentAllowance = PaymentAllowanceFor(game);
 }
 
 }  // namespace deedwell

@@ -2,6 +2,8 @@
 // The bank's 36% debt-to-income rule: monthly debts may take at most 36% of
 // monthly income, and what is left below that line is the payment allowance.
 
+#include <string>
+
 #include "state/Game.h"
 
 namespace deedwell {
@@ -12,8 +14,11 @@ double MonthlyIncomeTotal(const Game& game);
 // Every loan payment plus the player's living cost.
 double MonthlyDebtTotal(const Game& game);
 
-// Sets PaymentAllowance: (0.36 - ratio) x income as plain number text, or "0"
-// when the ratio is above 0.36.
+// The allowance: (0.36 - ratio) x income as plain number text, or "0" when
+// the ratio is above 0.36.
+std::string PaymentAllowanceFor(const Game& game);
+
+// Sets PaymentAllowance to PaymentAllowanceFor.
 void CreditCheck(Game& game);
 
 }  // namespace deedwell

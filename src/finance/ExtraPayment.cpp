@@ -2,6 +2,7 @@
 
 #include "common/Numbers.h"
 #include "simulation/CashFlow.h"
+#include "simulation/History.h"
 
 namespace deedwell {
 
@@ -60,6 +61,7 @@ PaymentOutcome ApplyExtraPayment(Game& game, std::size_t row, std::string_view t
     OwnedHome& home = game.ledger.Row(row);
     home.principal = AsWritten(home.principal - amount);
     const double left = home.principal;
+    BookExtraPayment(game, home.listing, amount);
     game.dialogs.ShowMessage(kPaymentPostedMessage);
     // Cents may stay owed; under a dollar the home counts as paid off.
     if (Int(left) == 0) CheckPaidOff(game, row);

@@ -8,6 +8,7 @@
 #include "finance/CreditCheck.h"
 #include "finance/Loans.h"
 #include "market/Listings.h"
+#include "simulation/History.h"
 
 namespace deedwell {
 
@@ -83,6 +84,14 @@ double AsWritten(double value) { return NumberOf(NumberText(value)); }
 double Required(double share, double price, double appraisal) {
     const double required = AsWritten(share * price - (appraisal - price) + kClosingShare * price);
     return required < 0 ? 0 : required;
+}
+
+double ShownLoan(double price) {
+    return price + kClosingShare * price - kShownDownShare * price;
+}
+
+std::string ShownPayment(double price, double years) {
+    return LoanPayment(ShownLoan(price), kStandardLoanRate, years);
 }
 
 bool SameFigures(const BankerSnapshot& snapshot, const Listing& now) {
@@ -191,12 +200,9 @@ double TermYearsOf(int termOption) {
     return kTerms[static_cast<std::size_t>(termOption)];
 }
 
-BankerView LoadBanker(const Game& game, const std::string& listingNumber, int rateOption,
-                      int termOption) {
-    BankerView view;
-    const Listing listing = ReadListing(game.records, listingNumber);
-    BankerSnapshot& snapshot = view.snapshot;
-    snapshot.listing = listingNumber;
+BankerSnapshot SnapshotOf(const Game& game, const Listing& listing) {
+    BankerSnapshot snapshot;
+    snapshot.listing = listing.number;
     snapshot.usable = listing.usable;
     snapshot.price = listing.Value("PRICE");
     snapshot.appraisal = listing.Value("APRAISE");
@@ -204,6 +210,16 @@ BankerView LoadBanker(const Game& game, const std::string& listingNumber, int ra
     snapshot.rent = listing.Value("ERENT");
     snapshot.neighbourhood = listing.Value("NVALUE");
     snapshot.rentShown = CurrentListingPrice(game, snapshot.rent);
+    return snapshot;
+}
+
+BankerView LoadBanker(const Game& game, const std::string& listingNumber, int rateOption,
+                      int termOption) {
+    BankerView view;
+    const Listing listing = ReadListing(game.records, listingNumber);
+    view.snapshot = SnapshotOf(game, listing);
+    view.snapshot.listing = listingNumber;
+    const BankerSnapshot& snapshot = view.snapshot;
 
     view.housePicture = HousePicture(game.records, listing);
     view.cost = "$" + CurrentListingPrice(game, snapshot.price);
@@ -237,11 +253,29 @@ void RefreshAgreement(const Game& game, BankerView& view, int rateOption, int te
     const double required = Required(DownShareOf(rateOption), price, appraisal);
     view.required = Format(required, "$0");
     view.requiredAboveCash = required > cash;
-    const double shownLoan = price + closing - kShownDownShare * price;
+    const double shownLoan = ShownLoan(price);
     view.loanAmount = Format(shownLoan, "$0");
     view.interestRate = NumberText(RateOf(rateOption)) + "%";
     view.yourCash = Format(cash, "$###,###");
-    view.monthlyPayment = LoanPayment(shownLoan, kStandardLoanRate, TermYearsOf(termOption));
+    view.monthlyPayment = ShownPayment(price, TermYearsOf(termOption));
+}
+
+DealTerms TermsOfDeal(const Game& game, const BankerSnapshot& snapshot, const Listing& listing,
+                      int rateOption, int termOption) {
+    DealTerms terms;
+    terms.rate = RateOf(rateOption);
+    terms.downShare = DownShareOf(rateOption);
+    terms.years = TermYearsOf(termOption);
+    terms.appraisal = Grown(game, snapshot.appraisal);
+    terms.price = Grown(game, snapshot.price);
+    terms.required = Required(terms.downShare, terms.price, terms.appraisal);
+    terms.loan = terms.price + kClosingShare * terms.price - terms.downShare * terms.price;
+    // The bank judges the payment at the rate chosen ...
+    terms.askedPayment = LoanPayment(terms.loan, terms.rate, terms.years);
+    terms.shownPayment = ShownPayment(terms.price, terms.years);
+    // ... while the books carry the payment at the standard rate.
+    terms.home = NewHome(game, snapshot, listing, terms.loan, terms.rate, terms.years);
+    return terms;
 }
 
 bool Deal(Game& game, const BankerSnapshot& snapshot, int rateOption, int termOption) {
@@ -262,30 +296,20 @@ bool Deal(Game& game, const BankerSnapshot& snapshot, int rateOption, int termOp
         return false;
     }
 
-    const double rate = RateOf(rateOption);
-    const double share = DownShareOf(rateOption);
-    const double years = TermYearsOf(termOption);
-    const double appraisal = Grown(game, snapshot.appraisal);
-    const double price = Grown(game, snapshot.price);
-
-    const double required = Required(share, price, appraisal);
-    if (required > CashOf(game.state)) {
+    const DealTerms terms = TermsOfDeal(game, snapshot, listing, rateOption, termOption);
+    if (terms.required > CashOf(game.state)) {
         game.dialogs.ShowMessage(kNoCashMessage);
         return false;
     }
-
-    const double loan = price + kClosingShare * price - share * price;
-    // The bank judges the payment at the rate chosen ...
-    const std::string asked = LoanPayment(loan, rate, years);
     CreditCheck(game);
-    if (NumberOf(asked) > NumberOf(game.state.PaymentAllowance)) {
+    if (NumberOf(terms.askedPayment) > NumberOf(game.state.PaymentAllowance)) {
         game.dialogs.ShowMessage(DeniedMessage(game.state.PaymentAllowance));
         return false;
     }
 
-    game.state.Cash = AsWritten(CashOf(game.state) - required);
-    // ... while the books carry the payment at the standard rate.
-    game.ledger.Append(NewHome(game, snapshot, listing, loan, rate, years));
+    game.state.Cash = AsWritten(CashOf(game.state) - terms.required);
+    const OwnedHome& home = game.ledger.Append(terms.home);
+    BookPurchase(game, home, terms.price, terms.required);
 
     game.screens.RefreshAll();
     game.screens.RefreshListingBrowser();

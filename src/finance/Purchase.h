@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "market/Listings.h"
 #include "state/Game.h"
 
 namespace deedwell {
@@ -87,6 +88,9 @@ struct BankerSnapshot {
     std::string rentShown;      // eRent: the rent grown to the year of opening
 };
 
+// The snapshot of a listing read as the banker reads it on opening.
+BankerSnapshot SnapshotOf(const Game& game, const Listing& listing);
+
 // The house panel and the purchase agreement.
 struct BankerView {
     BankerSnapshot snapshot;
@@ -128,6 +132,23 @@ BankerView LoadBanker(const Game& game, const std::string& listing, int rateOpti
 // ReFreshBanker: the purchase agreement again, for another option or term,
 // from the listing the banker was opened for.
 void RefreshAgreement(const Game& game, BankerView& view, int rateOption, int termOption);
+
+// What a deal on the listing as the banker read it comes to, for an option
+// and a term: the figures "DEAL" checks and the ledger row it appends.
+struct DealTerms {
+    double rate = 0;       // the option's yearly interest, in percent
+    double downShare = 0;  // the option's down payment, a share of the price
+    double years = 0;
+    double price = 0;  // grown to the current year
+    double appraisal = 0;
+    double required = 0;       // the cash the banker requires at closing
+    double loan = 0;           // price + closing costs - the option's down payment
+    std::string askedPayment;  // what the bank judges: the loan's payment at the option's rate
+    std::string shownPayment;  // the agreement's Monthly Payments line: 20 % down at 8 %
+    OwnedHome home;            // the row the deal appends; its payment is at the standard rate
+};
+DealTerms TermsOfDeal(const Game& game, const BankerSnapshot& snapshot, const Listing& listing,
+                      int rateOption, int termOption);
 
 // "DEAL": the whole purchase. Returns whether the home was bought.
 bool Deal(Game& game, const BankerSnapshot& snapshot, int rateOption, int termOption);

@@ -11,6 +11,10 @@
 namespace deedwell {
 
 std::int64_t RandomInt(Game& game, double n) {
+    return game.random.Draw(DrawUpper(n));
+}
+
+std::int64_t DrawUpper(double n) {
     // Doubles past 2^62 are far beyond any count the game draws from; the cap
     // only keeps the conversion defined.
     constexpr double kLargest = 4611686018427387904.0;  // 2^62
@@ -21,7 +25,7 @@ std::int64_t RandomInt(Game& game, double n) {
     } else if (whole > 1) {
         upper = static_cast<std::int64_t>(whole);
     }
-    return game.random.Draw(upper);
+    return upper;
 }
 
 std::int64_t RandomInt(Game& game, std::string_view n) {

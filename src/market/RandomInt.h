@@ -20,6 +20,10 @@ namespace deedwell {
 // anything that is not a finite number) draws from 1..1.
 std::int64_t RandomInt(Game& game, double n);
 
+// The upper end RandomInt(game, n) draws to: Int(n), at least 1. A chance
+// event that wins on one given draw has the chance 1 / DrawUpper(n).
+std::int64_t DrawUpper(double n);
+
 // The same for n held as text; a text that is not a number counts as 0.
 std::int64_t RandomInt(Game& game, std::string_view n);
 

@@ -4,6 +4,7 @@
 #include "market/RandomInt.h"
 #include "property/MoveIn.h"
 #include "property/Portfolio.h"
+#include "simulation/History.h"
 
 namespace deedwell {
 
@@ -56,6 +57,7 @@ double RaiseValueAndRent(Game& game, std::size_t row, double amount, double rang
     const double rentRise = Int(0.125 * amount / 12);
     OwnedHome& home = game.ledger.Row(row);
     home.rent = AsWritten(home.rent + rentRise);
+    const std::string listing = home.listing;
 
     const std::string invested = Format(amount, "$0");
     if (rise > amount) {
@@ -80,6 +82,7 @@ double RaiseValueAndRent(Game& game, std::size_t row, double amount, double rang
         after.value = AsWritten(after.value + rise);
     }
     game.state.Cash = CashOf(game.state) - amount;
+    BookImprovement(game, listing, amount);
     game.screens.RefreshAll();
     return rise;
 }

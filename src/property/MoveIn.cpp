@@ -6,6 +6,7 @@
 #include "common/Numbers.h"
 #include "market/Listings.h"
 #include "property/Renting.h"
+#include "simulation/History.h"
 
 namespace deedwell {
 
@@ -116,6 +117,7 @@ bool LetsMoveIn(Game& game, int row, int unit) {
     s.HomeAddress = record->address;
     s.HomePicture = OwnedHomePicture(game, row);
     s.Cash = CashOf(s) - kMoveInCost;
+    BookMovingCost(game, kMoveInCost);
     game.dialogs.ShowMessage("Enjoy your move!");
     game.screens.RefreshAll();
     game.screens.RefreshHomeInformation();

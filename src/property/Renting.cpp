@@ -8,6 +8,7 @@
 #include "hints/Hints.h"
 #include "market/Listings.h"
 #include "records/RecordFiles.h"
+#include "simulation/History.h"
 
 namespace deedwell {
 
@@ -107,6 +108,7 @@ bool RentMe(Game& game, int position) {
     }
     const double utilities = r.Sf() * RateOf(s);
     s.Cash = CashOf(s) - cost;
+    BookMovingCost(game, cost);
     s.HomeUtilities = utilities;
     s.HomePicture = RentalPicture(game, position);
     s.HomeRent = r.Rent();

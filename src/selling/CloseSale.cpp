@@ -2,6 +2,7 @@
 
 #include "market/Generator.h"
 #include "market/Listings.h"
+#include "simulation/History.h"
 
 namespace deedwell {
 
@@ -15,6 +16,7 @@ bool CloseSale(Game& game, std::size_t row, double price) {
     const std::string address = game.records.ReadListingValue("ADDRESS", listing);
 
     game.state.Cash = CashOf(game.state) + (price - game.ledger.Row(row).principal);
+    BookSale(game, game.ledger.Row(row), price);
     // The home's units and tenants go with its row; later rows move up.
     game.ledger.Remove(row);
     game.screens.RefreshAll();

@@ -1,6 +1,7 @@
 #include "simulation/CashFlow.h"
 
 #include "common/Numbers.h"
+#include "simulation/History.h"
 #include "simulation/Tenants.h"
 
 namespace deedwell {
@@ -26,19 +27,39 @@ void RunCashFlow(Game& game) {
     s.Cash = Int(s.CashAtMonthStart) + flow;
 }
 
-void ServiceMortgage(Game& game, std::size_t row, double payment) {
-    if (payment == 0 || row >= game.ledger.Count()) return;
-    const double principal = game.ledger.Row(row).principal;
-    const double rate = game.ledger.Row(row).rate;
-    const double interest = principal * (rate / 100) / 12;
+MortgageMonth StepMortgage(double principal, double ratePercent, double payment) {
+    MortgageMonth month;
+    month.principal = principal;
+    if (payment == 0) return month;
+    const double interest = principal * (ratePercent / 100) / 12;
     double part = Int(RoundHalfAway(payment - interest, 2));
     if (Int(principal) < part) {
         // The last, partial payment is never charged: the loan is simply done.
         part = Int(principal);
+        month.paidOff = true;
+    }
+    month.principal = Int(principal) - part;
+    if (month.paidOff) {
+        month.forgiven = principal;
+        return month;
+    }
+    month.charged = payment;
+    month.repaid = part;
+    month.interest = payment - part;
+    month.forgiven = principal - Int(principal);
+    return month;
+}
+
+void ServiceMortgage(Game& game, std::size_t row, double payment) {
+    if (payment == 0 || row >= game.ledger.Count()) return;
+    const OwnedHome& home = game.ledger.Row(row);
+    const MortgageMonth month = StepMortgage(home.principal, home.rate, payment);
+    BookLoanMonth(game, row, month.charged, month.interest);
+    if (month.paidOff) {
         CheckPaidOff(game, row);
         if (row >= game.ledger.Count()) return;
     }
-    game.ledger.Row(row).principal = Int(principal) - part;
+    game.ledger.Row(row).principal = month.principal;
 }
 
 void CheckPaidOff(Game& game, std::size_t row) {

@@ -30,6 +30,20 @@ void RunCashFlow(Game& game);
 // nothing. The principal is stored as a whole number.
 void ServiceMortgage(Game& game, std::size_t row, double payment);
 
+// One month of a loan by the rule of ServiceMortgage, on figures alone.
+struct MortgageMonth {
+    double principal = 0;  // owed after the month, a whole number
+    bool paidOff = false;  // the month ended the loan: its payment becomes 0
+    double charged = 0;    // taken from cash: the payment, or 0 when the loan ends
+    double repaid = 0;     // the part of the charge that lowered what is owed
+    double interest = 0;   // the rest of the charge: charged - repaid
+    // Owed but never charged: the cents the month drops from the principal,
+    // and in the month that ends the loan everything still owed.
+    double forgiven = 0;
+};
+// `payment` of 0 leaves the loan as it is and charges nothing.
+MortgageMonth StepMortgage(double principal, double ratePercent, double payment);
+
 // CheckPaidOff: "One Of Your Homes is Paid Off!" in a plain box, the row's
 // payment becomes 0, and for the unit the player lives in a second plain box
 // "Now you are living here mortgage free and paying yourself rent!". A row

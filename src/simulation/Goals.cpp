@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "common/Numbers.h"
+#include "simulation/History.h"
 #include "simulation/Wealth.h"
 
 namespace deedwell {
@@ -36,7 +37,7 @@ void GoalNotice(Game& game) {
 
 double CalcInflationWorth(const Game& game, double years) {
     double w = Int(NetWorth(game));
-    for (double c = 0; c <= years; c += 1) w *= 0.971;
+    for (double c = 0; c <= years; c += 1) w *= kInflationKeep;
     return w;
 }
 

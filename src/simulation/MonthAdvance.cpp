@@ -10,6 +10,7 @@
 #include "selling/Offers.h"
 #include "simulation/CashFlow.h"
 #include "simulation/Goals.h"
+#include "simulation/History.h"
 #include "simulation/Tenants.h"
 #include "simulation/Wealth.h"
 #include "simulation/YearlyEvents.h"
@@ -74,6 +75,8 @@ bool NextMonth(Game& game) {
     AddMonth(game);
     TurnOverTenants(game);
     RunCashFlow(game);
+    // The month is accepted and its money has moved: the history's row.
+    RecordMonth(game);
     DrawPurchaseOffers(game);
     game.screens.RefreshAll();
     GenNewProperties(game);

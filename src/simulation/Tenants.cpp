@@ -4,6 +4,7 @@
 
 #include "common/Numbers.h"
 #include "market/RandomInt.h"
+#include "simulation/History.h"
 
 namespace deedwell {
 
@@ -30,7 +31,9 @@ bool CanPay(const Game& game, const Alert& alert) {
 
 // Takes the money, drops the alert and says so.
 void Pay(Game& game, int index) {
-    game.state.Cash = CashOf(game.state) - WholeAmount(game.alerts[static_cast<std::size_t>(index)]);
+    const Alert& alert = game.alerts[static_cast<std::size_t>(index)];
+    game.state.Cash = CashOf(game.state) - WholeAmount(alert);
+    BookAlertPaid(game, alert, WholeAmount(alert));
     RemoveAlert(game, index);
     game.screen.AlertMessage = "Payment has been made!";
 }
@@ -53,7 +56,10 @@ void TurnOverTenants(Game& game) {
 
 bool HomeHasDamage(const Game& game, std::size_t row) {
     if (row >= game.ledger.Count()) return false;
-    const OwnedHome& home = game.ledger.Row(row);
+    return HomeHasDamage(game.ledger.Row(row));
+}
+
+bool HomeHasDamage(const OwnedHome& home) {
     // The neighbourhood value sits among the flags in the books and is tested
     // with them; in practice it is never exactly 1.
     if (home.neighbourhood == 1) return true;
@@ -64,9 +70,14 @@ bool HomeHasDamage(const Game& game, std::size_t row) {
 
 double CollectRent(const Game& game) {
     double total = 0;
-    for (const OwnedHome& home : game.ledger.Rows())
-        for (UnitState unit : home.units)
-            if (unit == UnitState::Rented || unit == UnitState::Living) total += Int(home.rent);
+    for (const OwnedHome& home : game.ledger.Rows()) total += RentOf(home);
+    return total;
+}
+
+double RentOf(const OwnedHome& home) {
+    double total = 0;
+    for (UnitState unit : home.units)
+        if (unit == UnitState::Rented || unit == UnitState::Living) total += Int(home.rent);
     return total;
 }
 
@@ -77,7 +88,8 @@ void RandomRentIssue(Game& game) {
             if (game.ledger.Row(i).units[j] != UnitState::Rented) continue;
             if (RandomInt(game, 12.0) != 3) continue;
             const std::int64_t cost = RandomInt(game, 600.0) + 100;
-            game.alerts.push_back({kRepairRequestText, static_cast<double>(cost), Alert::kRepair});
+            game.alerts.push_back({kRepairRequestText, static_cast<double>(cost), Alert::kRepair,
+                                   game.ledger.Row(i).listing});
         }
     }
 }

@@ -20,9 +20,12 @@ void TurnOverTenants(Game& game);
 // True when any of FINDATA(10) to FINDATA(18) of the row is set. An
 // out-of-range row has no damage.
 bool HomeHasDamage(const Game& game, std::size_t row);
+bool HomeHasDamage(const OwnedHome& home);
 
 // The month's rent: the whole-dollar rent of every "RENTED" or "LIVING" unit.
 double CollectRent(const Game& game);
+// The same for one home.
+double RentOf(const OwnedHome& home);
 
 // The month's repair requests: one chance in 12 for each rented unit.
 void RandomRentIssue(Game& game);

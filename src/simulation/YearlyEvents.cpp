@@ -1,6 +1,7 @@
 #include "simulation/YearlyEvents.h"
 
 #include <string>
+#include <utility>
 
 #include "common/Numbers.h"
 
@@ -26,18 +27,26 @@ void YearlyTaxes(Game& game) {
         if (game.alerts[k].taxYears != Alert::kRepair) {
             game.alerts[k].taxYears += 1;
             const double penalty = AsWritten(game.alerts[k].amount * 0.03);
-            if (penalty >= kSmallestPenalty)
-                game.alerts.push_back({"(" + lastYear + ") Back Taxes Penalty! ", penalty, 0});
+            if (penalty >= kSmallestPenalty) {
+                std::string home = game.alerts[k].home;
+                game.alerts.push_back(
+                    {"(" + lastYear + ") Back Taxes Penalty! ", penalty, 0, std::move(home)});
+            }
         }
         const double amount = game.alerts[k].amount;
         game.alerts[k].amount = Int(amount + amount * 0.03);
     }
 
     for (const OwnedHome& home : game.ledger.Rows()) {
-        const double tax = Int(home.purchaseValue * 0.01);
+        const double tax = YearlyTaxOf(home);
         const std::string address = game.records.ReadListingValue("ADDRESS", home.listing);
-        game.alerts.push_back({"(" + lastYear + ") Taxes are due for " + address, tax, 0});
+        game.alerts.push_back(
+            {"(" + lastYear + ") Taxes are due for " + address, tax, 0, home.listing});
     }
+}
+
+double YearlyTaxOf(const OwnedHome& home) {
+    return Int(home.purchaseValue * 0.01);
 }
 
 void AppreciateHomes(Game& game) {

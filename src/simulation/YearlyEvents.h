@@ -11,6 +11,9 @@ namespace deedwell {
 // already the new year.
 void YearlyTaxes(Game& game);
 
+// The yearly tax bill of a home: 1 % of its value at purchase, in whole dollars.
+double YearlyTaxOf(const OwnedHome& home);
+
 // Appraisals, neighbourhood values and rents rise by 3%, the market's
 // appreciation count by one; the player is told by how much.
 void AppreciateHomes(Game& game);

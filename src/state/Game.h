@@ -9,6 +9,7 @@
 #include "records/Ledger.h"
 #include "records/RecordFiles.h"
 #include "state/GameState.h"
+#include "state/LifeBooks.h"
 #include "state/Ports.h"
 
 namespace deedwell {
@@ -19,6 +20,7 @@ struct Alert {
     std::string text;
     double amount = 0;  // may carry a fraction
     int taxYears = kRepair;  // -1 for a repair request, else new years left unpaid
+    std::string home{};      // listing of the home the bill is for; "" when not known
 };
 
 // One bar of a chart: a label under it and its value.
@@ -55,6 +57,11 @@ struct Game {
     Ledger ledger;
     std::vector<Alert> alerts;  // in list order
     MainScreenData screen;
+    // One row per month played, oldest first (at most kHistoryMonths).
+    std::vector<HistoryRow> history;
+    // What moved since the last row; the next month's row takes it.
+    MonthTally monthSoFar;
+    LifeBooks books;
     // A "NEXT MONTH" press is being handled; a second press meanwhile is ignored.
     bool monthInProgress = false;
 
