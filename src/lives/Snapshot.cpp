@@ -179,6 +179,7 @@ constexpr Section kSections[] = {
     {"screen", 1, WriteScreen, ReadScreen},
     {"random", 1, WriteRandom, ReadRandom},
     {"listings", 1, WriteListings, ReadListings},
+    {"books", 1, snapshot::WriteBooks, snapshot::ReadBooks},
 };
 
 // ------------------------------------------------------ across sections --
@@ -296,6 +297,9 @@ void ApplySnapshot(Game& game, const Snapshot& snapshot) {
     game.ledger = snapshot.ledger;
     game.alerts = snapshot.alerts;
     game.screen = snapshot.screen;
+    game.history = snapshot.history;
+    game.monthSoFar = snapshot.monthSoFar;
+    game.books = snapshot.books;
     game.monthInProgress = false;
 }
 

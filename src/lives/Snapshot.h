@@ -45,6 +45,11 @@ struct Snapshot {
     // Listing number -> the whole text of its record file, for the market's
     // listings 0 to kHighestListingNumber and every owned home.
     std::map<std::string, std::string> listings;
+    // The books of the life: its months, what moved since the last one, and
+    // the accounts of its homes.
+    std::vector<HistoryRow> history;
+    MonthTally monthSoFar;
+    LifeBooks books;
 };
 
 // The game as a snapshot document (compact JSON, keys in a fixed order, so

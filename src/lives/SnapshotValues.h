@@ -40,6 +40,7 @@ Json Put(const std::array<double, 2>& value);
 Json Put(const std::vector<UnitState>& value);
 Json Put(const std::vector<ChartRow>& value);
 Json Put(OffersIndicator value);
+Json Put(const MonthTally& value);
 
 void Take(const Json& json, std::string& value, const std::string& where);
 void Take(const Json& json, double& value, const std::string& where);
@@ -51,6 +52,7 @@ void Take(const Json& json, std::array<double, 2>& value, const std::string& whe
 void Take(const Json& json, std::vector<UnitState>& value, const std::string& where);
 void Take(const Json& json, std::vector<ChartRow>& value, const std::string& where);
 void Take(const Json& json, OffersIndicator& value, const std::string& where);
+void Take(const Json& json, MonthTally& value, const std::string& where);
 
 // A record as a JSON object, through its field list `each(record, visit)`.
 // The path of a value ("ledger[2].payment") is only built for a refusal:
@@ -171,6 +173,7 @@ void EachAlertValue(AlertT& a, Visit&& v) {
     v("text", a.text);
     v("amount", a.amount);
     v("taxYears", a.taxYears);
+    v("home", a.home);
 }
 
 template <class Screen, class Visit>
@@ -186,5 +189,10 @@ void EachScreenValue(Screen& s, Visit&& v) {
     v("AlertMessage", s.AlertMessage);
     v("SelectedAlert", s.SelectedAlert);
 }
+
+// The books section (SnapshotBooks.cpp): the history rows, the tally of the
+// month so far and the homes' accounts.
+Json WriteBooks(const Game& game);
+void ReadBooks(const Json& json, Snapshot& out);
 
 }  // namespace deedwell::snapshot

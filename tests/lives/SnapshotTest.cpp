@@ -223,6 +223,21 @@ std::vector<BadCase> BadCases() {
          "screen.YearChart: not a list of 1 to 5 bars"},
         {"random state not an engine's", [](Json& j, std::string&) { j["random"] = "1 2 3"; },
          "random: a state the game's random source cannot take"},
+        {"history row without its cash",
+         [](Json& j, std::string&) { j["books"]["history"][0].erase("cash"); },
+         "books.history[0].cash: missing"},
+        {"history longer than a hundred years",
+         [](Json& j, std::string&) {
+             const Json row = j["books"]["history"][0];
+             j["books"]["history"] = Json::array();
+             for (int i = 0; i < 1201; ++i) j["books"]["history"].push_back(row);
+         },
+         "books.history: more than 1200 entries"},
+        {"tally as text", [](Json& j, std::string&) { j["books"]["monthSoFar"]["taxesPaid"] = "1"; },
+         "books.monthSoFar.taxesPaid: not a number"},
+        {"home account without its listing",
+         [](Json& j, std::string&) { j["books"]["owned"][0].erase("listing"); },
+         "books.owned[0].listing: missing"},
     };
 }
 
