@@ -14,6 +14,7 @@
 #include "simulation/Wealth.h"
 #include "ui/shell/Controls.h"
 #include "ui/shell/Pictures.h"
+#include "ui/shell/PlainText.h"
 #include "ui/shell/Text.h"
 #include "ui/shell/WindowRegistry.h"
 #include "ui/windows/AlertListModel.h"
@@ -39,6 +40,7 @@ MainScreen::MainScreen(WindowRegistry& registry)
       hintTimer_(new QTimer(this)),
       alerts_(new AlertListModel(this)) {
     ui_->setupUi(this);
+    ShowTextsPlain(this);
 
     ui_->YearChart->SetTitle(QStringLiteral("Networth Over The Year"));
     ui_->YearChart->SetValueFormat("$#,##0");
