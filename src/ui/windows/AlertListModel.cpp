@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <iterator>
 
 #include "common/Numbers.h"
 #include "ui/shell/Text.h"
