@@ -22,11 +22,13 @@ void RemoveAlert(Game& game, int index) {
 }
 
 // Fractions of a dollar are never charged: the bill is paid in whole dollars.
-double WholeAmount(const Alert& alert) { return Int(alert.amount); }
+double WholeAmount(const Alert& alert) {
+    return Int(alert.amount);
+}
 
 // The player needs strictly more whole dollars than the bill.
-bool CanPay(const Game& game, const Alert& alert) {
-    return WholeAmount(alert) < Int(CashOf(game.state));
+bool CanPay(double cash, const Alert& alert) {
+    return WholeAmount(alert) < Int(cash);
 }
 
 // Takes the money, drops the alert and says so.
@@ -109,7 +111,7 @@ void SelectAlert(Game& game, int index) {
 
 bool PayAlert(Game& game, int index) {
     if (!ValidAlert(game, index)) return false;
-    if (!CanPay(game, game.alerts[static_cast<std::size_t>(index)])) return false;
+    if (!CanPay(CashOf(game.state), game.alerts[static_cast<std::size_t>(index)])) return false;
     Pay(game, index);
     if (!game.alerts.empty()) SelectAlert(game, 0);
     game.screens.RefreshAll();
@@ -117,16 +119,30 @@ bool PayAlert(Game& game, int index) {
     return true;
 }
 
-void PayAllAlerts(Game& game) {
-    bool paid = false;
-    while (!game.alerts.empty()) {
-        SelectAlert(game, 0);
-        if (!CanPay(game, game.alerts.front())) break;
-        Pay(game, 0);
-        paid = true;
-        game.screens.RefreshAll();
+std::size_t PayAllAlerts(Game& game) {
+    // Pays down a copy of the cash and drops the paid alerts in one erase, so
+    // a long list costs one pass and one redraw, not one of each per alert.
+    double cash = CashOf(game.state);
+    std::size_t paid = 0;
+    while (paid < game.alerts.size() && CanPay(cash, game.alerts[paid])) {
+        cash -= WholeAmount(game.alerts[paid]);
+        BookAlertPaid(game, game.alerts[paid], WholeAmount(game.alerts[paid]));
+        ++paid;
     }
-    if (paid) game.Changed();
+    if (paid > 0) {
+        game.state.Cash = cash;
+        game.alerts.erase(game.alerts.begin(),
+                          game.alerts.begin() + static_cast<std::ptrdiff_t>(paid));
+        game.screen.SelectedAlert = -1;
+        game.screen.AlertMessage = "Payment has been made!";
+    }
+    // The alert it stopped at is left selected and described.
+    if (!game.alerts.empty()) SelectAlert(game, 0);
+    if (paid > 0) {
+        game.screens.RefreshAll();
+        game.Changed();
+    }
+    return paid;
 }
 
 bool IgnoreAlert(Game& game, int index) {

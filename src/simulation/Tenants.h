@@ -40,8 +40,9 @@ void SelectAlert(Game& game, int index);
 // its whole-dollar amount. Returns whether it paid.
 bool PayAlert(Game& game, int index);
 
-// "Pay All": pays from the top until an alert cannot be paid.
-void PayAllAlerts(Game& game);
+// "Pay All": pays from the top until an alert cannot be paid, which is then
+// selected and described. Returns how many it paid (all from the top).
+std::size_t PayAllAlerts(Game& game);
 
 // "IGNORE": drops a repair request; tax alerts stay. Returns whether it did.
 bool IgnoreAlert(Game& game, int index);

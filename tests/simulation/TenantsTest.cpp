@@ -170,21 +170,24 @@ TEST_F(TenantsTest, PayAllStopsAtTheFirstAlertItCannotPay) {
     AddAlert(5000, 0, "(2027) Taxes are due for 12 Elm Street");
     AddAlert(10);
 
-    PayAllAlerts(t.game);
+    EXPECT_EQ(PayAllAlerts(t.game), 2u);
 
     EXPECT_EQ(Amounts(), (std::vector<double>{5000, 10}));
     EXPECT_EQ(CashOf(t.game.state), 700);
     EXPECT_EQ(t.game.screen.SelectedAlert, 0);
     EXPECT_EQ(t.game.screen.AlertMessage, AlertDescription(t.game, 0));
-    EXPECT_EQ(t.screens.Count("RefreshAll"), 2);
+    // The screen is redrawn once for the whole run, not once per payment.
+    EXPECT_EQ(t.screens.Count("RefreshAll"), 1);
 }
 
 TEST_F(TenantsTest, PayAllWithTooLittleForTheFirstPaysNothing) {
     AddAlert(3000);
     AddAlert(100);
-    PayAllAlerts(t.game);
+    EXPECT_EQ(PayAllAlerts(t.game), 0u);
     EXPECT_EQ(Amounts(), (std::vector<double>{3000, 100}));
     EXPECT_EQ(CashOf(t.game.state), 2000);
+    EXPECT_EQ(t.game.screen.AlertMessage, AlertDescription(t.game, 0));
+    EXPECT_EQ(t.screens.Count("RefreshAll"), 0);
 }
 
 TEST_F(TenantsTest, PayAllClearsEverythingItCanAfford) {

@@ -15,6 +15,13 @@ inline int SelectedRow(const QListWidget* list) {
     return selected.isEmpty() ? -1 : list->row(selected.first());
 }
 
+// The same for a list over a model.
+inline int SelectedRow(const QListView* list) {
+    const QItemSelectionModel* selection = list->selectionModel();
+    if (!selection || !selection->hasSelection()) return -1;
+    return selection->selection().first().top();
+}
+
 // Colours a label by its "tone" (the style sheet says which colour each tone
 // is) and repaints it in that colour at once.
 inline void SetTone(QLabel* label, const char* tone) {

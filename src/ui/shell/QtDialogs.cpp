@@ -8,7 +8,9 @@ namespace deedwell::ui {
 
 namespace {
 // A box shows above every window, the unit window (kept on top) included.
+// Its text may carry a name or an address from a record: it is plain text.
 int Run(QMessageBox& box) {
+    box.setTextFormat(Qt::PlainText);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     return box.exec();
 }

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "ui/shell/Pictures.h"
+#include "ui/shell/PlainText.h"
 #include "ui/shell/WindowRegistry.h"
 #include "ui/windows/MainScreen.h"
 #include "ui_AddOnsWindow.h"
@@ -14,6 +15,7 @@ namespace deedwell::ui {
 AddOnsWindow::AddOnsWindow(WindowRegistry& registry)
     : QWidget(nullptr), registry_(registry), ui_(std::make_unique<Ui::AddOnsWindow>()) {
     ui_->setupUi(this);
+    ShowTextsPlain(this);
     // The background picture holds the three panels and the click band that
     // the form's layout lines up with, at the picture's own size.
     backdrop_ = DecorPicture(registry_.game().records.Root(), "addons");

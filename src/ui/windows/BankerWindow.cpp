@@ -5,6 +5,7 @@
 #include "hints/Hints.h"
 #include "ui/shell/Controls.h"
 #include "ui/shell/Pictures.h"
+#include "ui/shell/PlainText.h"
 #include "ui/shell/Text.h"
 #include "ui/shell/WindowRegistry.h"
 #include "ui_BankerWindow.h"
@@ -18,6 +19,7 @@ BankerWindow::BankerWindow(WindowRegistry& registry)
       rates_(new QButtonGroup(this)),
       hintTimer_(new QTimer(this)) {
     ui_->setupUi(this);
+    ShowTextsPlain(this);
     rates_->addButton(ui_->InterestVar_0, 0);
     rates_->addButton(ui_->InterestVar_1, 1);
     rates_->addButton(ui_->InterestVar_2, 2);

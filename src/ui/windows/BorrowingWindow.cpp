@@ -7,6 +7,7 @@
 #include "hints/Hints.h"
 #include "ui/shell/Controls.h"
 #include "ui/shell/Pictures.h"
+#include "ui/shell/PlainText.h"
 #include "ui/shell/Text.h"
 #include "ui/shell/WindowRegistry.h"
 #include "ui/windows/MainScreen.h"
@@ -20,6 +21,7 @@ BorrowingWindow::BorrowingWindow(WindowRegistry& registry)
       ui_(std::make_unique<Ui::BorrowingWindow>()),
       hintTimer_(new QTimer(this)) {
     ui_->setupUi(this);
+    ShowTextsPlain(this);
     const BorrowingView view = OpenBorrowing(registry_.game());
     setWindowTitle(LabelCaption(view.caption));
     ui_->CashBar->setText(Q(view.CashBar));

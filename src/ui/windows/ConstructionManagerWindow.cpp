@@ -7,6 +7,7 @@
 #include "hints/Hints.h"
 #include "property/Improvements.h"
 #include "ui/shell/Pictures.h"
+#include "ui/shell/PlainText.h"
 #include "ui/shell/Text.h"
 #include "ui/shell/WindowRegistry.h"
 #include "ui_ConstructionManagerWindow.h"
@@ -35,6 +36,7 @@ ConstructionManagerWindow::ConstructionManagerWindow(WindowRegistry& registry)
       hintTimer_(new QTimer(this)),
       row_(RowOfHouseNumber(registry.game().state.CurrentHouseNo)) {
     ui_->setupUi(this);
+    ShowTextsPlain(this);
     majorRepairs_ = {ui_->MajorRepairs_0, ui_->MajorRepairs_1, ui_->MajorRepairs_2,
                      ui_->MajorRepairs_3, ui_->MajorRepairs_4, ui_->MajorRepairs_5,
                      ui_->MajorRepairs_6};

@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "finance/ExtraPayment.h"
+#include "ui/shell/PlainText.h"
 #include "ui/shell/Text.h"
 #include "ui/shell/WindowRegistry.h"
 #include "ui/windows/PortfolioWindow.h"
@@ -13,6 +14,7 @@ namespace deedwell::ui {
 ExtraPaymentWindow::ExtraPaymentWindow(WindowRegistry& registry)
     : QWidget(nullptr), registry_(registry), ui_(std::make_unique<Ui::ExtraPaymentWindow>()) {
     ui_->setupUi(this);
+    ShowTextsPlain(this);
     setWindowTitle(LabelCaption(registry_.game().state.GameTitle));
     connect(ui_->Command1, &QPushButton::clicked, this, &ExtraPaymentWindow::MakePaymentClick);
     connect(ui_->Command2, &QPushButton::clicked, this, &QWidget::close);

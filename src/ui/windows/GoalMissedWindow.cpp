@@ -2,6 +2,7 @@
 
 #include "simulation/Goals.h"
 #include "ui/shell/Pictures.h"
+#include "ui/shell/PlainText.h"
 #include "ui/shell/Text.h"
 #include "ui/shell/WindowRegistry.h"
 #include "ui_GoalMissedWindow.h"
@@ -14,6 +15,7 @@ GoalMissedWindow::GoalMissedWindow(WindowRegistry& registry)
       registry_(registry),
       ui_(std::make_unique<Ui::GoalMissedWindow>()) {
     ui_->setupUi(this);
+    ShowTextsPlain(this);
     setWindowTitle(LabelCaption(registry_.game().state.GameTitle));
     ui_->Picture->setPixmap(DecorPicture(registry_.game().records.Root(), "goal_missed"));
     ui_->Command1->setText(Q(GoalCaptions::LoseContinue));

@@ -3,6 +3,7 @@
 #include "simulation/Goals.h"
 #include "ui/shell/Controls.h"
 #include "ui/shell/Pictures.h"
+#include "ui/shell/PlainText.h"
 #include "ui/shell/Text.h"
 #include "ui/shell/WindowRegistry.h"
 #include "ui_GoalReachedWindow.h"
@@ -15,6 +16,7 @@ GoalReachedWindow::GoalReachedWindow(WindowRegistry& registry)
       registry_(registry),
       ui_(std::make_unique<Ui::GoalReachedWindow>()) {
     ui_->setupUi(this);
+    ShowTextsPlain(this);
     setWindowTitle(LabelCaption(registry_.game().state.GameTitle));
     ui_->Picture->setPixmap(DecorPicture(registry_.game().records.Root(), "goal_won"));
     ui_->Command1->setText(Q(GoalCaptions::WinContinue));

@@ -5,6 +5,7 @@
 #include "hints/Hints.h"
 #include "ui/shell/Controls.h"
 #include "ui/shell/Pictures.h"
+#include "ui/shell/PlainText.h"
 #include "ui/shell/Text.h"
 #include "ui/shell/WindowRegistry.h"
 #include "ui_HintWindow.h"
@@ -17,6 +18,7 @@ HintWindow::HintWindow(WindowRegistry& registry)
       registry_(registry),
       ui_(std::make_unique<Ui::HintWindow>()) {
     ui_->setupUi(this);
+    ShowTextsPlain(this);
     setWindowTitle(Q(kHintWindowCaption));
     const auto& root = registry_.game().records.Root();
     ui_->Picture->setPixmap(DecorPicture(root, "hint"));

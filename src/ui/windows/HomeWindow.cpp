@@ -4,6 +4,7 @@
 #include "property/MoveIn.h"
 #include "ui/shell/Controls.h"
 #include "ui/shell/Pictures.h"
+#include "ui/shell/PlainText.h"
 #include "ui/shell/Text.h"
 #include "ui/shell/WindowRegistry.h"
 #include "ui/windows/MoveInWindow.h"
@@ -18,6 +19,7 @@ HomeWindow::HomeWindow(WindowRegistry& registry)
       ui_(std::make_unique<Ui::HomeWindow>()),
       hintTimer_(new QTimer(this)) {
     ui_->setupUi(this);
+    ShowTextsPlain(this);
     setWindowTitle(LabelCaption(registry_.game().state.GameTitle));
     // The picture the window shows before the player has ever had a home.
     ui_->HousePic->setPixmap(DecorPicture(registry_.game().records.Root(), "newgame"));

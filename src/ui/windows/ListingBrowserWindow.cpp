@@ -8,6 +8,7 @@
 #include "hints/Hints.h"
 #include "ui/shell/Controls.h"
 #include "ui/shell/Pictures.h"
+#include "ui/shell/PlainText.h"
 #include "ui/shell/Text.h"
 #include "ui/shell/WindowRegistry.h"
 #include "ui/windows/BankerWindow.h"
@@ -22,6 +23,7 @@ ListingBrowserWindow::ListingBrowserWindow(WindowRegistry& registry)
       ui_(std::make_unique<Ui::ListingBrowserWindow>()),
       hintTimer_(new QTimer(this)) {
     ui_->setupUi(this);
+    ShowTextsPlain(this);
     Game& game = registry_.game();
     setWindowTitle(LabelCaption(game.state.GameTitle));
     ui_->SOLDIMAGE->setPixmap(DecorPicture(game.records.Root(), "sold"));

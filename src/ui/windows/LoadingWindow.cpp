@@ -7,6 +7,7 @@
 #include "market/Listings.h"
 #include "state/GameState.h"
 #include "ui/shell/Pictures.h"
+#include "ui/shell/PlainText.h"
 #include "ui/shell/WindowRegistry.h"
 #include "ui/windows/NewGameWindow.h"
 #include "ui_LoadingWindow.h"
@@ -24,6 +25,7 @@ LoadingWindow::LoadingWindow(WindowRegistry& registry)
       ui_(std::make_unique<Ui::LoadingWindow>()),
       timer1_(new QTimer(this)) {
     ui_->setupUi(this);
+    ShowTextsPlain(this);
     ui_->Backdrop->setPixmap(DecorPicture(registry_.game().records.Root(), "loading"));
     setFixedSize(sizeHint());
 

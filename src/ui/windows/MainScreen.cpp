@@ -3,7 +3,7 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QSignalBlocker>
+#include <QScopedValueRollback>
 
 #include "common/Numbers.h"
 #include "hints/Hints.h"
@@ -14,8 +14,10 @@
 #include "simulation/Wealth.h"
 #include "ui/shell/Controls.h"
 #include "ui/shell/Pictures.h"
+#include "ui/shell/PlainText.h"
 #include "ui/shell/Text.h"
 #include "ui/shell/WindowRegistry.h"
+#include "ui/windows/AlertListModel.h"
 #include "ui/windows/BorrowingWindow.h"
 #include "ui/windows/HomeWindow.h"
 #include "ui/windows/ListingBrowserWindow.h"
@@ -35,8 +37,10 @@ MainScreen::MainScreen(WindowRegistry& registry)
     : QWidget(nullptr),
       registry_(registry),
       ui_(std::make_unique<Ui::MainScreen>()),
-      hintTimer_(new QTimer(this)) {
+      hintTimer_(new QTimer(this)),
+      alerts_(new AlertListModel(this)) {
     ui_->setupUi(this);
+    ShowTextsPlain(this);
 
     ui_->YearChart->SetTitle(QStringLiteral("Networth Over The Year"));
     ui_->YearChart->SetValueFormat("$#,##0");
@@ -70,11 +74,18 @@ MainScreen::MainScreen(WindowRegistry& registry)
     ui_->Offers_YES->setCursor(Qt::PointingHandCursor);
     connect(ui_->Command4, &QPushButton::clicked, this,
             [this] { registry_.ShowUnlessShowing<ListingBrowserWindow>(); });
+    // The three alert lists show one model; the hidden two its amounts and kinds.
+    ui_->Alerts->setModel(alerts_);
+    ui_->AlertAmount->setModel(
+        new RoleAsDisplay(AlertListModel::kAmountRole, alerts_, ui_->AlertAmount));
+    ui_->TaxYears->setModel(
+        new RoleAsDisplay(AlertListModel::kTaxYearsRole, alerts_, ui_->TaxYears));
     // The alerts: a click (or a move with the keys) describes the alert.
-    connect(ui_->Alerts, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { AlertsClick(ui_->Alerts->row(item)); });
-    connect(ui_->Alerts, &QListWidget::itemSelectionChanged, this,
-            [this] { AlertsClick(SelectedRow(ui_->Alerts)); });
+    connect(ui_->Alerts, &QListView::clicked, this,
+            [this](const QModelIndex& index) { AlertsClick(index.row()); });
+    connect(ui_->Alerts->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!drawingAlerts_) AlertsClick(SelectedRow(ui_->Alerts));
+    });
     connect(ui_->Command6, &QPushButton::clicked, this, &MainScreen::PayClick);
     connect(ui_->Command9, &QPushButton::clicked, this, &MainScreen::PayAllClick);
     connect(ui_->Command8, &QPushButton::clicked, this, &MainScreen::IgnoreClick);
@@ -149,17 +160,15 @@ void MainScreen::DrawFigures() {
 void MainScreen::DrawAlerts() {
     const Game& game = registry_.game();
     // Redrawing the list is not the player choosing an alert.
-    const QSignalBlocker quiet(ui_->Alerts);
-    ui_->Alerts->clear();
-    ui_->AlertAmount->clear();
-    ui_->TaxYears->clear();
-    for (const Alert& alert : game.alerts) {
-        ui_->Alerts->addItem(Q(alert.text));
-        ui_->AlertAmount->addItem(Q(NumberText(alert.amount)));
-        ui_->TaxYears->addItem(QString::number(alert.taxYears));
-    }
+    const QScopedValueRollback<bool> quiet(drawingAlerts_, true);
+    alerts_->Sync(game.alerts);
+    QItemSelectionModel* selection = ui_->Alerts->selectionModel();
     const int selected = game.screen.SelectedAlert;
-    if (selected >= 0 && selected < ui_->Alerts->count()) ui_->Alerts->setCurrentRow(selected);
+    if (selected >= 0 && selected < alerts_->rowCount()) {
+        selection->setCurrentIndex(alerts_->index(selected), QItemSelectionModel::ClearAndSelect);
+    } else {
+        selection->clear();
+    }
     ui_->AlertMessage->setText(Q(game.screen.AlertMessage));
 }
 

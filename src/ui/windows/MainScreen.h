@@ -22,6 +22,7 @@ class SoundSystem;
 
 namespace deedwell::ui {
 
+class AlertListModel;
 class WindowRegistry;
 
 class MainScreen : public QWidget {
@@ -78,6 +79,8 @@ class MainScreen : public QWidget {
     WindowRegistry& registry_;
     std::unique_ptr<Ui::MainScreen> ui_;
     QTimer* hintTimer_;
+    AlertListModel* alerts_;      // the rows of the three alert lists
+    bool drawingAlerts_ = false;  // selection changes are the screen's own
     QTimer* soundTimer_ = nullptr;  // only when the game has music
     QTimer* musicWait_ = nullptr;   // the 5 seconds before each start
     std::unique_ptr<SoundSystem> sound_;

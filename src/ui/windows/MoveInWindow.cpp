@@ -5,6 +5,7 @@
 #include "property/MoveIn.h"
 #include "property/Renting.h"
 #include "ui/shell/Controls.h"
+#include "ui/shell/PlainText.h"
 #include "ui/shell/Text.h"
 #include "ui/shell/WindowRegistry.h"
 #include "ui_MoveInWindow.h"
@@ -16,6 +17,7 @@ MoveInWindow::MoveInWindow(WindowRegistry& registry)
       registry_(registry),
       ui_(std::make_unique<Ui::MoveInWindow>()) {
     ui_->setupUi(this);
+    ShowTextsPlain(this);
     setWindowTitle(LabelCaption(registry_.game().state.GameTitle));
     ui_->CashBar->setText(Q(HomeCashBarText(registry_.game())));
     connect(ui_->Command1, &QPushButton::clicked, this, &MoveInWindow::LetsMoveInClick);

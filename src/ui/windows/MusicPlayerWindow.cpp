@@ -6,6 +6,7 @@
 #include <QToolTip>
 
 #include "ui/shell/Pictures.h"
+#include "ui/shell/PlainText.h"
 #include "ui/shell/Text.h"
 #include "ui/shell/WindowRegistry.h"
 #include "ui_MusicPlayerWindow.h"
@@ -37,6 +38,7 @@ MusicPlayerWindow::MusicPlayerWindow(WindowRegistry& registry)
       music_(*registry.music),
       ui_(std::make_unique<Ui::MusicPlayerWindow>()) {
     ui_->setupUi(this);
+    ShowTextsPlain(this);
     const auto& root = registry.game().records.Root();
     const QPixmap note = DecorPicture(root, "music_note");
     const QPixmap speaker = DecorPicture(root, "music_speaker");

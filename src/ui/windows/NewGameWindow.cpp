@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "ui/shell/Pictures.h"
+#include "ui/shell/PlainText.h"
 #include "ui/shell/Text.h"
 #include "ui/shell/WindowRegistry.h"
 #include "ui/windows/AddOnsWindow.h"
@@ -17,6 +18,7 @@ NewGameWindow::NewGameWindow(WindowRegistry& registry)
       registry_(registry),
       ui_(std::make_unique<Ui::NewGameWindow>()) {
     ui_->setupUi(this);
+    ShowTextsPlain(this);
     backdrop_ = DecorPicture(registry_.game().records.Root(), "newgame");
 
     QRadioButton* levels[] = {ui_->DiffLevel_0, ui_->DiffLevel_1, ui_->DiffLevel_2,

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "ui/shell/Pictures.h"
+#include "ui/shell/PlainText.h"
 #include "ui/shell/Text.h"
 #include "ui/shell/WindowRegistry.h"
 #include "ui/windows/RealtorWindow.h"
@@ -16,6 +17,7 @@ OfferWindow::OfferWindow(WindowRegistry& registry)
       registry_(registry),
       ui_(std::make_unique<Ui::OfferWindow>()) {
     ui_->setupUi(this);
+    ShowTextsPlain(this);
     const Game& game = registry_.game();
     setWindowTitle(LabelCaption(game.state.GameTitle));
     ui_->NoneLabel->setVisible(game.ledger.Empty());

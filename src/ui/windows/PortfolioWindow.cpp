@@ -6,6 +6,7 @@
 #include "hints/Hints.h"
 #include "property/Portfolio.h"
 #include "ui/shell/Pictures.h"
+#include "ui/shell/PlainText.h"
 #include "ui/shell/Text.h"
 #include "ui/shell/WindowRegistry.h"
 #include "ui/windows/ConstructionManagerWindow.h"
@@ -21,6 +22,7 @@ PortfolioWindow::PortfolioWindow(WindowRegistry& registry)
       ui_(std::make_unique<Ui::PortfolioWindow>()),
       hintTimer_(new QTimer(this)) {
     ui_->setupUi(this);
+    ShowTextsPlain(this);
     const PortfolioView opening = ShowHome(registry_.game(), 0);
     setWindowTitle(LabelCaption(opening.caption));
     ui_->CashBar->setText(Q(opening.CashBar));

@@ -4,6 +4,7 @@
 
 #include "hints/Hints.h"
 #include "selling/Offers.h"
+#include "ui/shell/PlainText.h"
 #include "ui/shell/Text.h"
 #include "ui/shell/WindowRegistry.h"
 #include "ui/windows/OfferWindow.h"
@@ -18,6 +19,7 @@ RealtorWindow::RealtorWindow(WindowRegistry& registry)
       ui_(std::make_unique<Ui::RealtorWindow>()),
       hintTimer_(new QTimer(this)) {
     ui_->setupUi(this);
+    ShowTextsPlain(this);
     setWindowTitle(Q(HouseSellerCaptions::Caption));
 
     connect(ui_->Command1, &QPushButton::clicked, this, &RealtorWindow::SellAHouseClick);

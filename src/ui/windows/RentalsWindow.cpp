@@ -6,6 +6,7 @@
 
 #include "property/Renting.h"
 #include "ui/shell/Pictures.h"
+#include "ui/shell/PlainText.h"
 #include "ui/shell/Text.h"
 #include "ui/shell/WindowRegistry.h"
 #include "ui_RentalsWindow.h"
@@ -15,6 +16,7 @@ namespace deedwell::ui {
 RentalsWindow::RentalsWindow(WindowRegistry& registry)
     : QWidget(nullptr), registry_(registry), ui_(std::make_unique<Ui::RentalsWindow>()) {
     ui_->setupUi(this);
+    ShowTextsPlain(this);
     Game& game = registry_.game();
 
     const int count = OpenRentWindow(game);

@@ -6,6 +6,7 @@
 #include "hints/Hints.h"
 #include "selling/SaleListing.h"
 #include "ui/shell/Pictures.h"
+#include "ui/shell/PlainText.h"
 #include "ui/shell/Text.h"
 #include "ui/shell/WindowRegistry.h"
 #include "ui/windows/MainScreen.h"
@@ -19,6 +20,7 @@ SaleWindow::SaleWindow(WindowRegistry& registry)
       ui_(std::make_unique<Ui::SaleWindow>()),
       hintTimer_(new QTimer(this)) {
     ui_->setupUi(this);
+    ShowTextsPlain(this);
     Game& game = registry_.game();
     setWindowTitle(LabelCaption(game.state.GameTitle));
     ui_->SaleSign->setPixmap(DecorPicture(game.records.Root(), "forsale"));

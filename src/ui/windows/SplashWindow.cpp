@@ -1,6 +1,7 @@
 #include "ui/windows/SplashWindow.h"
 
 #include "ui/shell/Pictures.h"
+#include "ui/shell/PlainText.h"
 #include "ui/shell/WindowRegistry.h"
 #include "ui/windows/LoadingWindow.h"
 #include "ui/windows/MusicPlayerWindow.h"
@@ -14,6 +15,7 @@ SplashWindow::SplashWindow(WindowRegistry& registry)
       ui_(std::make_unique<Ui::SplashWindow>()),
       timer1_(new QTimer(this)) {
     ui_->setupUi(this);
+    ShowTextsPlain(this);
     ui_->Picture->setPixmap(DecorPicture(registry_.game().records.Root(), "splash"));
 
     timer1_->setObjectName("Timer1");

@@ -70,10 +70,10 @@ struct Life : UiGame {
     }
 
     void ClickRow(QWidget* window, const char* listName, int row) {
-        auto* list = Control<QListWidget>(window, listName);
+        auto* list = Control<QAbstractItemView>(window, listName);
         if (!list) return;
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(row)).center());
+                          list->visualRect(list->model()->index(row, 0)).center());
     }
 
     void NextMonth() {

@@ -173,11 +173,12 @@ void ShootBuying(ui::WindowRegistry& registry, Game& game, testing::RecordingDia
     for (int month = 0; month < 12 && game.state.CurrentMonth != 1; ++month) {
         QTest::mouseClick(Child(screen, "Command1"), Qt::LeftButton);
     }
-    auto* alerts = qobject_cast<QListWidget*>(Child(screen, "Alerts"));
-    for (int row = 0; row < alerts->count(); ++row) {
-        if (alerts->item(row)->text().contains("Taxes")) {
+    auto* alerts = qobject_cast<QListView*>(Child(screen, "Alerts"));
+    for (int row = 0; row < alerts->model()->rowCount(); ++row) {
+        const QModelIndex index = alerts->model()->index(row, 0);
+        if (index.data().toString().contains("Taxes")) {
             QTest::mouseClick(alerts->viewport(), Qt::LeftButton, {},
-                              alerts->visualItemRect(alerts->item(row)).center());
+                              alerts->visualRect(index).center());
             break;
         }
     }

@@ -96,9 +96,9 @@ QColor TextColour(QWidget* window, const char* name) {
 bool IsBlue(const QColor& c) { return c.blue() > 2 * c.red() && c.blue() > c.green(); }
 bool IsRed(const QColor& c) { return c.red() > 2 * c.blue() && c.red() > 2 * c.green(); }
 
-void ClickRow(QListWidget* list, int row) {
+void ClickRow(QAbstractItemView* list, int row) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(list->item(row)).center());
+                      list->visualRect(list->model()->index(row, 0)).center());
 }
 
 // A radio button answers a click on its circle or its text, not on the empty
@@ -431,7 +431,7 @@ struct AlertScreen : Market {
         EXPECT_FALSE(StartYourLife(game, choices).has_value());
         shell.dialogs.shown.clear();
         screen = registry.ShowUnlessShowing<MainScreen>();
-        alerts = Control<QListWidget>(screen, "Alerts");
+        alerts = Control<QListView>(screen, "Alerts");
     }
     void Show(std::vector<Alert> list, double cash) {
         game.alerts = std::move(list);
@@ -440,11 +440,13 @@ struct AlertScreen : Market {
     }
     std::vector<std::string> Lines() const {
         std::vector<std::string> lines;
-        for (int i = 0; i < alerts->count(); ++i) lines.push_back(alerts->item(i)->text().toStdString());
+        const QAbstractItemModel* rows = alerts->model();
+        for (int i = 0; i < rows->rowCount(); ++i)
+            lines.push_back(rows->index(i, 0).data().toString().toStdString());
         return lines;
     }
     MainScreen* screen = nullptr;
-    QListWidget* alerts = nullptr;
+    QListView* alerts = nullptr;
 };
 
 const Alert kRepair{"Renter Demands Repairs!", 523, Alert::kRepair};
@@ -499,8 +501,8 @@ TEST(MainScreenAlerts, PayNeedsStrictlyMoreWholeDollarsThanTheBill) {
     EXPECT_EQ(TextOf(g.screen, "CashBar"), "$1");
     EXPECT_EQ(g.Lines(), std::vector<std::string>{kTax.text});
     // The first alert left is selected and described.
-    EXPECT_EQ(g.alerts->selectedItems().size(), 1);
-    EXPECT_EQ(g.alerts->currentRow(), 0);
+    EXPECT_EQ(g.alerts->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(g.alerts->currentIndex().row(), 0);
     EXPECT_EQ(TextOf(g.screen, "AlertMessage"), kTaxText);
     EXPECT_TRUE(g.shell.dialogs.shown.empty());
 }
@@ -559,7 +561,7 @@ TEST(MainScreenAlerts, IgnoreDropsRepairRequestsButNeverTaxes) {
     Click(g.screen, "Command8");
     EXPECT_EQ(g.Lines(), (std::vector<std::string>{kTax.text, kPenalty.text}));
     EXPECT_EQ(TextOf(g.screen, "AlertMessage"), kTaxText);  // the first is described
-    EXPECT_EQ(g.alerts->currentRow(), 0);
+    EXPECT_EQ(g.alerts->currentIndex().row(), 0);
     EXPECT_EQ(g.game.state.Cash, 2000);
 
     ClickRow(g.alerts, 1);

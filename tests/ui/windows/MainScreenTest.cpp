@@ -2,7 +2,7 @@
 // player, and what it draws from the game.
 
 #include <QCheckBox>
-#include <QListWidget>
+#include <QListView>
 
 #include "UiFixture.h"
 #include "state/NewGame.h"
@@ -123,9 +123,10 @@ TEST(MainScreen, DrawsWhatTheRulesWrote) {
     EXPECT_EQ(Control<BarChart>(g.screen, "PLANCHART")->BarAt(1).value, 25);
     EXPECT_TRUE(Control<QLabel>(g.screen, "Offers_YES")->isVisible());
     EXPECT_FALSE(Control<QLabel>(g.screen, "Offers_None")->isVisible());
-    auto* alerts = Control<QListWidget>(g.screen, "Alerts");
-    ASSERT_EQ(alerts->count(), 1);
-    EXPECT_EQ(alerts->item(0)->text().toStdString(), "Renter Demands Repairs!");
+    auto* alerts = Control<QListView>(g.screen, "Alerts");
+    ASSERT_EQ(alerts->model()->rowCount(), 1);
+    EXPECT_EQ(alerts->model()->index(0, 0).data().toString().toStdString(),
+              "Renter Demands Repairs!");
 }
 
 TEST(MainScreen, MyHomeOpensTheHomeWindowOnlyOnce) {
