@@ -93,15 +93,17 @@ bool SignThePapers(Game& game, std::size_t row, std::string_view desiredText) {
                              NumberText(fee) + " for this transaction.");
     GameState& s = game.state;
     s.Cash = CashOf(s) + amount - fee;
+    // The message box lets other events run: the row may be gone.
+    if (row < game.ledger.Count()) {
+        // The home keeps one loan: the equity loan joins its principal and
+        // payment, each cut to whole dollars first.
+        OwnedHome& home = game.ledger.Row(row);
+        home.principal = Int(home.principal) + amount;
+        home.payment = Int(home.payment) + StripProblems(shownPayment).value_or(0);
+        home.waitPeriod = 6;
+    }
+    // Only now, so the net worth shown counts the loan's debt with its cash.
     game.screens.RefreshAll();
-    if (row >= game.ledger.Count()) return true;
-
-    // The home keeps one loan: the equity loan joins its principal and payment,
-    // each cut to whole dollars first.
-    OwnedHome& home = game.ledger.Row(row);
-    home.principal = Int(home.principal) + amount;
-    home.payment = Int(home.payment) + StripProblems(shownPayment).value_or(0);
-    home.waitPeriod = 6;
     return true;
 }
 
