@@ -12,13 +12,13 @@
 
 #include "finance/Borrowing.h"
 #include "finance/ExtraPayment.h"
+#include "finance/ListingFiles.h"
 #include "finance/Purchase.h"
 #include "property/Improvements.h"
 #include "property/MoveIn.h"
 #include "property/Renting.h"
 #include "selling/CloseSale.h"
 #include "simulation/Wealth.h"
-#include "finance/ListingFiles.h"
 #include "support/Fakes.h"
 
 namespace deedwell {

@@ -39,7 +39,7 @@ LoadingWindow::LoadingWindow(WindowRegistry& registry)
 LoadingWindow::~LoadingWindow() = default;
 
 void LoadingWindow::closeEvent(QCloseEvent* event) {
-    if (generating_) {
+    if (!handedOver_ && !registry_.Quitting()) {
         event->ignore();
         return;
     }
@@ -51,7 +51,6 @@ void LoadingWindow::Timer1Tick() {
     timer1_->stop();
     if (started_) return;
     started_ = true;
-    generating_ = true;
 
     QPointer<LoadingWindow> self(this);
     WindowRegistry& registry = registry_;
@@ -74,7 +73,7 @@ void LoadingWindow::Timer1Tick() {
         registry.ShowUnlessShowing<NewGameWindow>();
     }
     game.state.MarketBuilt = "TRUE";
-    generating_ = false;
+    handedOver_ = true;
     close();
 }
 

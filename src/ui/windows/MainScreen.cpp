@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QShortcut>
 #include <QSignalBlocker>
 
 #include "common/Numbers.h"
@@ -67,7 +68,10 @@ MainScreen::MainScreen(WindowRegistry& registry)
             [this] { registry_.ShowUnlessShowing<RealtorWindow>(); });
     // Only the "offer waiting" picture answers a click.
     ui_->Offers_YES->installEventFilter(this);
-    ui_->Offers_YES->setCursor(Qt::PointingHandCursor);
+    MakeClickable(ui_->Offers_YES);
+    // Ctrl+Q asks the exit question, as closing the window does.
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    connect(quit, &QShortcut::activated, this, &QWidget::close);
     connect(ui_->Command4, &QPushButton::clicked, this,
             [this] { registry_.ShowUnlessShowing<ListingBrowserWindow>(); });
     // The alerts: a click (or a move with the keys) describes the alert.
@@ -204,8 +208,7 @@ void MainScreen::OffersClick() {
 }
 
 bool MainScreen::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ui_->Offers_YES && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (watched == ui_->Offers_YES && IsActivation(event)) {
         OffersClick();
         return true;
     }
