@@ -174,6 +174,8 @@ std::vector<std::string> TabOrder(QWidget* window) {
     return order;
 }
 
+// Row by row; in the new-game window each list is followed by its own
+// custom box before the next list.
 TEST(Keyboard, TabFollowsTheLayout) {
     KeyGame g;
     EXPECT_EQ(TabOrder(g.screen),
@@ -183,12 +185,11 @@ TEST(Keyboard, TabFollowsTheLayout) {
     EXPECT_EQ(TabOrder(g.registry.ShowUnlessShowing<ui::HomeWindow>()),
               (std::vector<std::string>{"ListHomes", "Command3", "Command1", "Command2"}));
     UiGame start;
-    EXPECT_EQ(
-        TabOrder(start.registry.ShowUnlessShowing<ui::NewGameWindow>()),
-        (std::vector<std::string>{"Text1", "Text2", "DiffLevel_0", "DiffLevel_1", "DiffLevel_2",
-                                  "DiffLevel_3", "DiffLevel_4", "DiffLevel_5", "DiffLevel_6",
-                                  "DiffLevel_7", "GoalList", "Planlist", "Goal", "GoalBox",
-                                  "PlanCheck", "PlanBox", "RentDemand", "Command1"}));
+    EXPECT_EQ(TabOrder(start.registry.ShowUnlessShowing<ui::NewGameWindow>()),
+              (std::vector<std::string>{
+                  "Text1", "Text2", "DiffLevel_0", "DiffLevel_1", "DiffLevel_2", "DiffLevel_3",
+                  "DiffLevel_4", "DiffLevel_5", "DiffLevel_6", "DiffLevel_7", "GoalList", "Goal",
+                  "GoalBox", "Planlist", "PlanCheck", "PlanBox", "RentDemand", "Command1"}));
 }
 
 // The two pictures that act as buttons take the focus and answer Return.
@@ -201,6 +202,17 @@ TEST(Keyboard, PicturesThatAreButtonsAnswerReturn) {
     Press(addons, Qt::Key_Return);
     EXPECT_TRUE(g.registry.IsShowing<ui::MainScreen>());
     EXPECT_FALSE(g.registry.IsShowing<ui::AddOnsWindow>());
+
+    KeyGame offer;
+    offer.game.ledger.Row(0).forSale = true;
+    offer.game.ledger.Row(0).offerWaiting = true;
+    offer.game.screen.Offers = OffersIndicator::OfferWaiting;
+    offer.screen->RefreshAll();
+    auto* waiting = Control<QLabel>(offer.screen, "Offers_YES");
+    ASSERT_TRUE(waiting->focusPolicy() & Qt::TabFocus);
+    waiting->setFocus();
+    Press(offer.screen, Qt::Key_Space);
+    EXPECT_TRUE(offer.registry.IsShowing<ui::OfferWindow>());
 }
 
 }  // namespace
