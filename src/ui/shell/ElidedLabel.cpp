@@ -32,13 +32,18 @@ QString ElidedLabel::ShownText() const {
 }
 
 QSize ElidedLabel::sizeHint() const {
+    ensurePolished();  // the style sheet's font decides the width
     const QMargins chrome = contentsMargins();
     const int frame = 2 * frameWidth() + 2 * margin();
     const QFontMetrics metrics = fontMetrics();
     const int width = std::max(minimumWidth(), metrics.horizontalAdvance(reserve_) + frame +
                                                    chrome.left() + chrome.right());
-    const int height = metrics.height() + frame + chrome.top() + chrome.bottom();
-    return {width, std::max(height, QLabel::minimumSizeHint().height())};
+    // One line's height as a label lays out any text, whatever this one holds.
+    const int line = std::max(
+        metrics.height(),
+        metrics.boundingRect(QRect(0, 0, 100000, 1000), Qt::TextSingleLine, QStringLiteral("$Xgjy"))
+            .height());
+    return {width, line + frame + chrome.top() + chrome.bottom()};
 }
 
 QSize ElidedLabel::minimumSizeHint() const {

@@ -141,9 +141,10 @@ TEST(WindowSize, TheMainScreenKeepsItsSizeMonthAfterMonth) {
         Click(screen, "Command1");
         ExpectFits(screen, opened);
     }
-    // The longest alert text there is, with the biggest sum.
-    g.game.alerts.push_back({"Repair request from your tenants", 987654321.5, Alert::kRepair});
-    g.game.alerts.push_back({"Property taxes are due", 987654321.5, 3});
+    // The longest alert texts there are, with the biggest sum.
+    g.game.alerts.push_back({"Renter Demands Repairs!", 987654321.5, Alert::kRepair});
+    g.game.alerts.push_back(
+        {std::string("(2026) Taxes are due for ") + kLongAddress, 987654321.5, 3});
     for (int row : {0, 1}) {
         Control<QListWidget>(screen, "Alerts")->setCurrentRow(row);
         screen->RefreshAll();
