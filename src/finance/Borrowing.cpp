@@ -96,18 +96,17 @@ bool SignThePapers(Game& game, std::size_t row, std::string_view desiredText) {
     GameState& s = game.state;
     s.Cash = CashOf(s) + amount - fee;
     BookEquityLoan(game, listing, amount, fee);
-    game.screens.RefreshAll();
-    if (row >= game.ledger.Count()) {
-        game.Changed();
-        return true;
+    // The message box lets other events run: the row may be gone.
+    if (row < game.ledger.Count()) {
+        // The home keeps one loan: the equity loan joins its principal and
+        // payment, each cut to whole dollars first.
+        OwnedHome& home = game.ledger.Row(row);
+        home.principal = Int(home.principal) + amount;
+        home.payment = Int(home.payment) + StripProblems(shownPayment).value_or(0);
+        home.waitPeriod = 6;
     }
-
-    // The home keeps one loan: the equity loan joins its principal and payment,
-    // each cut to whole dollars first.
-    OwnedHome& home = game.ledger.Row(row);
-    home.principal = Int(home.principal) + amount;
-    home.payment = Int(home.payment) + StripProblems(shownPayment).value_or(0);
-    home.waitPeriod = 6;
+    // Only now, so the net worth shown counts the loan's debt with its cash.
+    game.screens.RefreshAll();
     game.Changed();
     return true;
 }

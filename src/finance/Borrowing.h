@@ -75,9 +75,9 @@ inline constexpr const char* kNotEnoughEquityMessage =
 // (kLoanTooSmallMessage) or above equity + 1 (kNotEnoughEquityMessage).
 // Otherwise: "We thank you for your business.  You have paid financing fees
 // of 400 for this transaction.", Cash rises by the amount less the 2 % fee,
-// the main screen is redrawn, the principal becomes its whole part plus the
-// amount, the payment its whole part plus the whole part of the payment
-// ShowFigures shows for the same text, and the wait "6" again. Returns true
+// the principal becomes its whole part plus the amount, the payment its whole
+// part plus the whole part of the payment ShowFigures shows for the same
+// text, the wait "6" again, and only then is the main screen redrawn. Returns true
 // when the papers were signed: the window closes and the main screen takes
 // the focus.
 bool SignThePapers(Game& game, std::size_t row, std::string_view desiredText);

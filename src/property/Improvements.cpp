@@ -88,25 +88,25 @@ double RaiseValueAndRent(Game& game, std::size_t row, double amount, double rang
 }
 
 // Pays for an upgrade at its exact price, or says there is not enough cash.
-bool PayForUpgrade(Game& game, std::size_t row, double price) {
+// The home takes `change` before the spending, whose redraw then shows it.
+template <class Change>
+bool PayForUpgrade(Game& game, std::size_t row, double price, Change change) {
     if (CashOf(game.state) < price) {
         game.dialogs.ShowMessage(kNoFundsMessage);
         return false;
     }
+    change(game.ledger.Row(row));
     UpgradeHome(game, row, Int(price));
+    game.screens.RefreshPortfolio();
+    game.Changed();
     return true;
 }
 
 bool RaiseCondition(Game& game, std::size_t row, double price, double condition) {
-    if (!PayForUpgrade(game, row, price)) return false;
-    if (row < game.ledger.Count()) {
-        OwnedHome& home = game.ledger.Row(row);
+    return PayForUpgrade(game, row, price, [condition](OwnedHome& home) {
         home.condition = condition;
         home.stage = condition;
-    }
-    game.screens.RefreshPortfolio();
-    game.Changed();
-    return true;
+    });
 }
 
 bool UpgradeRoom(Game& game, std::size_t row, double OwnedHome::*level, double price) {
@@ -114,14 +114,8 @@ bool UpgradeRoom(Game& game, std::size_t row, double OwnedHome::*level, double p
         game.dialogs.ShowMessage(kNoFurtherUpgradesMessage);
         return false;
     }
-    if (!PayForUpgrade(game, row, price)) return false;
-    if (row < game.ledger.Count()) {
-        OwnedHome& home = game.ledger.Row(row);
-        home.*level = home.*level + 1;
-    }
-    game.screens.RefreshPortfolio();
-    game.Changed();
-    return true;
+    return PayForUpgrade(game, row, price,
+                         [level](OwnedHome& home) { home.*level = home.*level + 1; });
 }
 
 }  // namespace

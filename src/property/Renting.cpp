@@ -115,9 +115,10 @@ bool RentMe(Game& game, int position) {
     s.HomeSquareFeet = r.Sf();
     s.HomeAddress = r.address;
     s.LivingCost = r.Rent() + utilities;
+    s.HasHome = "YES";
+    // Every change is made before either window redraws.
     game.screens.RefreshHomeInformation();
     game.dialogs.ShowMessage("Congratulations on your new home!");
-    s.HasHome = "YES";
     game.screens.RefreshAll();
     HintRented(game);
     game.Changed();

@@ -48,6 +48,7 @@ struct MainScreenView {
     std::string RentCollected;  // Label8: RentCollected with "$###,###"
     bool homeless = true;       // HOMELESSPIC shown, HousePic left as it is
     std::string HomePicture;    // the picture for HousePic when not homeless
+    bool operator==(const MainScreenView&) const = default;
 };
 MainScreenView ShowMainScreen(const Game& game);
 

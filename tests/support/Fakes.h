@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -70,40 +71,49 @@ public:
 class RecordingScreens : public Screens {
 public:
     std::vector<std::string> requests;
-    void RefreshAll() override { requests.push_back("RefreshAll"); }
-    void ShowHomeWindow() override { requests.push_back("ShowHomeWindow"); }
-    void RefreshHomeInformation() override { requests.push_back("RefreshHomeInformation"); }
-    void ScheduleSecondGeneration() override { requests.push_back("ScheduleSecondGeneration"); }
-    void DisplayMonth() override { requests.push_back("DisplayMonth"); }
-    void RefreshListingBrowser() override { requests.push_back("RefreshListingBrowser"); }
-    void CloseHomeWindow() override { requests.push_back("CloseHomeWindow"); }
-    void CloseBanker() override { requests.push_back("CloseBanker"); }
-    void ReloadBanker() override { requests.push_back("ReloadBanker"); }
+    // Called with each request's name as it is made, to look at the game at
+    // that very moment (what a redrawn window would show).
+    std::function<void(const std::string&)> onRequest;
+    void RefreshAll() override { Note("RefreshAll"); }
+    void ShowHomeWindow() override { Note("ShowHomeWindow"); }
+    void RefreshHomeInformation() override { Note("RefreshHomeInformation"); }
+    void ScheduleSecondGeneration() override { Note("ScheduleSecondGeneration"); }
+    void DisplayMonth() override { Note("DisplayMonth"); }
+    void RefreshListingBrowser() override { Note("RefreshListingBrowser"); }
+    void CloseHomeWindow() override { Note("CloseHomeWindow"); }
+    void CloseBanker() override { Note("CloseBanker"); }
+    void ReloadBanker() override { Note("ReloadBanker"); }
     struct Hint {
         std::string title;
         std::string text;
     };
     std::vector<Hint> hints;  // every hint presented, in order
     void ShowHint(const std::string& title, const std::string& text) override {
-        requests.push_back("ShowHint");
+        Note("ShowHint");
         hints.push_back({title, text});
     }
-    void CloseRowWindows() override { requests.push_back("CloseRowWindows"); }
-    void RefreshOffersIndicator() override { requests.push_back("RefreshOffersIndicator"); }
-    void RefreshRealtorCount() override { requests.push_back("RefreshRealtorCount"); }
-    void RefreshGoalCharts() override { requests.push_back("RefreshGoalCharts"); }
+    void CloseRowWindows() override { Note("CloseRowWindows"); }
+    void RefreshOffersIndicator() override { Note("RefreshOffersIndicator"); }
+    void RefreshRealtorCount() override { Note("RefreshRealtorCount"); }
+    void RefreshGoalCharts() override { Note("RefreshGoalCharts"); }
     struct GoalWindow {
         bool won = false;
         std::string text;
     };
     std::vector<GoalWindow> goalWindows;  // every goal window asked for, in order
     void ShowGoalWindow(bool won, const std::string& text) override {
-        requests.push_back("ShowGoalWindow");
+        Note("ShowGoalWindow");
         goalWindows.push_back({won, text});
     }
-    void RefreshPortfolio() override { requests.push_back("RefreshPortfolio"); }
+    void RefreshPortfolio() override { Note("RefreshPortfolio"); }
     // How many times a request was made.
     int Count(const std::string& request) const;
+
+private:
+    void Note(const std::string& request) {
+        requests.push_back(request);
+        if (onRequest) onRequest(request);
+    }
 };
 
 // A fresh folder under the system's temporary folder, removed at the end.

@@ -4,10 +4,14 @@
 # the loading window ("Loading..."), then the new-game window ("Tarnwick
 # Game"), each found by its title; closing the new-game window ends the
 # program, which must exit with code 0.
-#   SmokeTest.sh <deedwell binary> <close_window helper>
+# With a third argument a start-up window is closed as soon as it is up:
+# "splash" must end the program (code 0), "loading" must stay until the
+# new-game window comes as ever.
+#   SmokeTest.sh <deedwell binary> <close_window helper> [splash|loading]
 set -euo pipefail
 program=$1
 closer=$2
+early=${3:-}
 
 if [ -z "${DEEDWELL_SMOKE_DISPLAY:-}" ]; then
   work=$(mktemp -d)
@@ -19,7 +23,7 @@ if [ -z "${DEEDWELL_SMOKE_DISPLAY:-}" ]; then
     if [ -d "$entry" ] || [ ! -x "$entry" ]; then cp -r "$entry" "$work/game/"; fi
   done
   HOME="$work/home" DEEDWELL_SMOKE_DISPLAY=1 \
-    xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$work/game/$(basename "$program")" "$closer"
+    xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$work/game/$(basename "$program")" "$closer" "$early"
   exit
 fi
 
@@ -63,23 +67,39 @@ wait_for_window() {
   fail "no window \"$1\" within ${timeout}s"
 }
 
-wait_for_window "Deedwell" >/dev/null
+# Waits for the game to end by itself, and checks that it ended well.
+expect_end() {
+  local deadline=$((SECONDS + timeout)) status=0
+  while kill -0 "$pid" 2>/dev/null; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the game still runs ${timeout}s after $1"
+    sleep 0.05
+  done
+  wait "$pid" || status=$?
+  [ "$status" -eq 0 ] || fail "the game exited with code $status"
+  echo "the game ended with code 0"
+  rm -f "$log"
+}
+
+splash=$(wait_for_window "Deedwell")
 echo "splash is up"
-wait_for_window "Loading..." >/dev/null
+if [ "$early" = splash ]; then
+  "$closer" "$splash" || fail "could not ask the splash to close"
+  expect_end "its splash closed"
+  exit 0
+fi
+loading=$(wait_for_window "Loading...")
 echo "loading window is up"
+if [ "$early" = loading ]; then
+  "$closer" "$loading" || fail "could not ask the loading window to close"
+  sleep 0.3
+  [ -n "$(window_with_title "Loading...")" ] || [ -n "$(window_with_title "Tarnwick Game")" ] ||
+    fail "the loading window closed with nothing after it"
+  echo "the loading window refused to close"
+fi
 newgame=$(wait_for_window "Tarnwick Game")
 echo "new-game window is up"
 [ -z "$(window_with_title "Loading...")" ] || fail "the loading window is still up"
 [ -z "$(window_with_title "Deedwell")" ] || fail "the splash is still up"
 
 "$closer" "$newgame" || fail "could not ask the new-game window to close"
-deadline=$((SECONDS + timeout))
-while kill -0 "$pid" 2>/dev/null; do
-  [ "$SECONDS" -lt "$deadline" ] || fail "the game still runs ${timeout}s after its new-game window closed"
-  sleep 0.05
-done
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || fail "the game exited with code $status"
-echo "the game ended with code 0"
-rm -f "$log"
+expect_end "its new-game window closed"

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <vector>
 
@@ -25,7 +26,7 @@ WindowRegistry::~WindowRegistry() {
     for (auto& window : alive) delete window.data();
 }
 
-void WindowRegistry::Adopt(std::type_index type, QWidget* window) {
+void WindowRegistry::Adopt(std::type_index type, QWidget* window, bool escapeCloses) {
     // A window of this type that was closed but not yet deleted is replaced.
     auto it = windows_.find(type);
     if (it != windows_.end() && !it->second.isNull() && it->second != window) {
@@ -34,6 +35,13 @@ void WindowRegistry::Adopt(std::type_index type, QWidget* window) {
     window->setAttribute(Qt::WA_DeleteOnClose);
     windows_[type] = window;
     window->adjustSize();
+    // A window keeps the size it opens at, whatever it shows later: its
+    // texts elide or wrap inside their boxes, and no picture in it scales.
+    window->setFixedSize(window->size());
+    if (escapeCloses) {
+        auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+        connect(escape, &QShortcut::activated, window, &QWidget::close);
+    }
     CentreOnScreen(window);
     window->show();
 }
@@ -66,12 +74,17 @@ void WindowRegistry::RunSecondGeneration() {
     ++secondGenerationsRun_;
 }
 
+QRect CentredFrame(const QRect& area, const QSize& frame) {
+    QRect placed(QPoint(0, 0), frame);
+    placed.moveCenter(area.center());
+    return placed;
+}
+
 void CentreOnScreen(QWidget* window) {
     QScreen* screen = window->screen();
     if (!screen) return;
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window->move(frame.topLeft());
+    window->move(
+        CentredFrame(screen->availableGeometry(), window->frameGeometry().size()).topLeft());
 }
 
 }  // namespace deedwell::ui

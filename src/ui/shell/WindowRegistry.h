@@ -49,12 +49,16 @@ class WindowRegistry : public QObject {
     }
 
     // Shows a window of type W unless one is showing; returns the one on
-    // screen. W is constructed as W(WindowRegistry&).
+    // screen. W is constructed as W(WindowRegistry&). Escape closes it as
+    // its close button would, unless W says `kClosesOnEscape = false` (the
+    // main screen and the start-up windows, where closing ends the game).
     template <class W>
     W* ShowUnlessShowing() {
         if (W* shown = Find<W>()) return shown;
         W* window = new W(*this);
-        Adopt(std::type_index(typeid(W)), window);
+        bool escapeCloses = true;
+        if constexpr (requires { W::kClosesOnEscape; }) escapeCloses = W::kClosesOnEscape;
+        Adopt(std::type_index(typeid(W)), window, escapeCloses);
         return window;
     }
 
@@ -87,7 +91,7 @@ class WindowRegistry : public QObject {
     GameMusic* music = nullptr;
 
   private:
-    void Adopt(std::type_index type, QWidget* window);
+    void Adopt(std::type_index type, QWidget* window, bool escapeCloses);
     void RunSecondGeneration();
 
     Game& game_;
@@ -99,5 +103,8 @@ class WindowRegistry : public QObject {
 
 // Moves a window to the middle of the screen it is on.
 void CentreOnScreen(QWidget* window);
+// Where CentreOnScreen puts a frame of size `frame` on a screen whose free
+// area is `area`.
+QRect CentredFrame(const QRect& area, const QSize& frame);
 
 }  // namespace deedwell::ui

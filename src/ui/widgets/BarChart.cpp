@@ -62,14 +62,33 @@ void BarChart::SetValueFormat(std::string pattern, QString suffix) {
 }
 
 double BarChart::AxisStep() const {
-    double top = axisFloor_;
+    double top = std::max(axisFloor_, 0.0);
     double bottom = 0;
     for (const Bar& bar : bars_) {
         top = std::max(top, bar.value);
         bottom = std::min(bottom, bar.value);
     }
-    const double step = RoundStep((top - bottom) / kMostSteps);
-    return step > 0 ? step : 1;
+    // Never finer than the values are written, or two grid lines would carry
+    // the same number ("0, 1, 1" for an axis from 0 to 1 in halves).
+    return std::max(RoundStep((top - bottom) / kMostSteps), Resolution());
+}
+
+double BarChart::Resolution() const {
+    const std::size_t dot = pattern_.find('.');
+    if (dot == std::string::npos) return 1;
+    const auto places = std::count_if(pattern_.begin() + static_cast<std::ptrdiff_t>(dot),
+                                      pattern_.end(), [](char c) { return c == '0' || c == '#'; });
+    return std::pow(10.0, -static_cast<double>(places));
+}
+
+std::vector<double> BarChart::AxisTicks() const {
+    const double step = AxisStep();
+    const double bottom = AxisBottom();
+    const auto steps = std::llround((AxisTop() - bottom) / step);
+    std::vector<double> ticks;
+    // Each from the bottom, not by adding steps, so no error builds up.
+    for (long long i = 0; i <= steps; ++i) ticks.push_back(bottom + static_cast<double>(i) * step);
+    return ticks;
 }
 
 double BarChart::AxisTop() const {
@@ -136,8 +155,7 @@ void BarChart::paintEvent(QPaintEvent* /*event*/) {
     };
 
     // A grid line at every step of the axis.
-    const double step = AxisStep();
-    for (double v = bottom; v <= top + step / 2; v += step) {
+    for (double v : AxisTicks()) {
         const double y = yOf(v);
         painter.setPen(kGrid);
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));

@@ -48,10 +48,15 @@ class BarChart : public QWidget {
 
     int BarCount() const { return static_cast<int>(bars_.size()); }
     const Bar& BarAt(int index) const { return bars_.at(static_cast<std::size_t>(index)); }
-    // The value axis as drawn: from AxisBottom to AxisTop in steps of AxisStep.
+    // The value axis as drawn: from AxisBottom to AxisTop in steps of AxisStep,
+    // a grid line and its number at each of AxisTicks. The step is never
+    // finer than the value format writes, so no two numbers are the same.
     double AxisStep() const;
     double AxisTop() const;
     double AxisBottom() const;
+    std::vector<double> AxisTicks() const;
+    // How a value is written on the chart.
+    QString ValueText(double value) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -60,7 +65,8 @@ class BarChart : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    QString ValueText(double value) const;
+    // The smallest difference the value format shows: 1 for "#,##0".
+    double Resolution() const;
 
     QString title_;
     std::vector<Bar> bars_;

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/shell/Controls.h"
 #include "ui/shell/Pictures.h"
 #include "ui/shell/PlainText.h"
 #include "ui/shell/WindowRegistry.h"
@@ -21,13 +22,14 @@ AddOnsWindow::AddOnsWindow(WindowRegistry& registry)
     backdrop_ = DecorPicture(registry_.game().records.Root(), "addons");
     setFixedSize(backdrop_.isNull() ? sizeHint().expandedTo(QSize(640, 480)) : backdrop_.size());
     ui_->Label7->installEventFilter(this);
+    MakeClickable(ui_->Label7);
+    ui_->Label7->setFocus();
 }
 
 AddOnsWindow::~AddOnsWindow() = default;
 
 bool AddOnsWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ui_->Label7 && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (watched == ui_->Label7 && IsActivation(event)) {
         Label7Click();
         return true;
     }

@@ -21,6 +21,9 @@ class AddOnsWindow : public QWidget {
     Q_OBJECT
 
   public:
+    // Closing it before a life starts ends the program: Escape never does.
+    static constexpr bool kClosesOnEscape = false;
+
     explicit AddOnsWindow(WindowRegistry& registry);
     ~AddOnsWindow() override;
 

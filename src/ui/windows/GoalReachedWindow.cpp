@@ -24,13 +24,17 @@ GoalReachedWindow::GoalReachedWindow(WindowRegistry& registry)
     connect(ui_->Command1, &QPushButton::clicked, this, &QWidget::close);
     // Ends at once: no exit question, nothing saved.
     connect(ui_->Command2, &QPushButton::clicked, this, [this] { registry_.EndProgram(); });
+    // Room for the message with both its figures as long as they come, so the
+    // window need not grow when it takes the message.
+    const QString longest =
+        Q(WinningText(registry_.game())) + QStringLiteral(" $999,999,999 $999,999,999");
+    ReserveWrappedHeight(ui_->NetStatus, ui_->NetStatus->minimumWidth(), {longest});
 }
 
 GoalReachedWindow::~GoalReachedWindow() = default;
 
 void GoalReachedWindow::SetNetStatus(const std::string& text) {
     ui_->NetStatus->setText(Q(text));
-    FitKeepingCentre(this);
 }
 
 }  // namespace deedwell::ui

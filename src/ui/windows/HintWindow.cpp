@@ -24,6 +24,15 @@ HintWindow::HintWindow(WindowRegistry& registry)
     ui_->Picture->setPixmap(DecorPicture(root, "hint"));
     const QPixmap icon = DecorPicture(root, "hint_icon");
     if (!icon.isNull()) setWindowIcon(QIcon(icon));
+    // Room for the longest hint, so the window keeps its size from one to the next.
+    QStringList titles;
+    QStringList texts;
+    for (int step = 1; step <= kChainSteps; ++step) {
+        titles << LabelCaption(HintOfStep(step).title);
+        texts << LabelCaption(HintOfStep(step).text);
+    }
+    ReserveWrappedHeight(ui_->HintTitle, ui_->HintMessage->minimumWidth(), titles);
+    ReserveWrappedHeight(ui_->HintMessage, ui_->HintMessage->minimumWidth(), texts);
     // A new window each opening, so the box always starts unticked.
     ui_->Check1->setChecked(false);
 
@@ -36,7 +45,6 @@ HintWindow::~HintWindow() = default;
 void HintWindow::SetHint(const std::string& title, const std::string& text) {
     ui_->HintMessage->setText(LabelCaption(text));
     ui_->HintTitle->setText(LabelCaption(title));
-    FitKeepingCentre(this);
 }
 
 void HintWindow::Check1Click(bool checked) {

@@ -41,7 +41,7 @@ LoadingWindow::LoadingWindow(WindowRegistry& registry)
 LoadingWindow::~LoadingWindow() = default;
 
 void LoadingWindow::closeEvent(QCloseEvent* event) {
-    if (generating_) {
+    if (!handedOver_ && !registry_.Quitting()) {
         event->ignore();
         return;
     }
@@ -53,7 +53,6 @@ void LoadingWindow::Timer1Tick() {
     timer1_->stop();
     if (started_) return;
     started_ = true;
-    generating_ = true;
 
     QPointer<LoadingWindow> self(this);
     WindowRegistry& registry = registry_;
@@ -76,7 +75,7 @@ void LoadingWindow::Timer1Tick() {
         registry.ShowUnlessShowing<NewGameWindow>();
     }
     game.state.MarketBuilt = "TRUE";
-    generating_ = false;
+    handedOver_ = true;
     close();
 }
 

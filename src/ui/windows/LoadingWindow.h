@@ -5,8 +5,11 @@
 // progress line, then opens the new-game window once per run.
 //
 // Its timer's first tick does all the work, with a few short pauses so the
-// progress line repaints. While it works the window cannot be closed: the
-// loop must not resume on a window that is gone.
+// progress line repaints. Until it hands over, the window cannot be closed:
+// the loop must not resume on a window that is gone, half a market is no
+// market, and a closed loading window would leave the program running with
+// no window at all. It goes when the new-game window comes, or when the
+// program ends.
 
 #include <QTimer>
 #include <QWidget>
@@ -28,12 +31,14 @@ class LoadingWindow : public QWidget {
     Q_OBJECT
 
   public:
+    // Start-up windows lead on by themselves; Escape does not end the program.
+    static constexpr bool kClosesOnEscape = false;
+
     explicit LoadingWindow(WindowRegistry& registry);
     ~LoadingWindow() override;
 
     // Timer1: the whole generation, then the hand-over to the new-game window.
     void Timer1Tick();
-    bool Generating() const { return generating_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -43,7 +48,7 @@ class LoadingWindow : public QWidget {
     std::unique_ptr<Ui::LoadingWindow> ui_;
     QTimer* timer1_;
     bool started_ = false;
-    bool generating_ = false;
+    bool handedOver_ = false;
 };
 
 }  // namespace deedwell::ui

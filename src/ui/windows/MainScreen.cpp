@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScopedValueRollback>
+#include <QShortcut>
+#include <QSignalBlocker>
 
 #include "common/Numbers.h"
 #include "hints/Hints.h"
@@ -71,7 +73,10 @@ MainScreen::MainScreen(WindowRegistry& registry)
             [this] { registry_.ShowUnlessShowing<RealtorWindow>(); });
     // Only the "offer waiting" picture answers a click.
     ui_->Offers_YES->installEventFilter(this);
-    ui_->Offers_YES->setCursor(Qt::PointingHandCursor);
+    MakeClickable(ui_->Offers_YES);
+    // Ctrl+Q asks the exit question, as closing the window does.
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    connect(quit, &QShortcut::activated, this, &QWidget::close);
     connect(ui_->Command4, &QPushButton::clicked, this,
             [this] { registry_.ShowUnlessShowing<ListingBrowserWindow>(); });
     // The three alert lists show one model; the hidden two its amounts and kinds.
@@ -213,8 +218,7 @@ void MainScreen::OffersClick() {
 }
 
 bool MainScreen::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ui_->Offers_YES && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (watched == ui_->Offers_YES && IsActivation(event)) {
         OffersClick();
         return true;
     }

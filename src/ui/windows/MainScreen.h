@@ -29,6 +29,9 @@ class MainScreen : public QWidget {
     Q_OBJECT
 
   public:
+    // Closing the main screen ends the game (after its question): Escape never does.
+    static constexpr bool kClosesOnEscape = false;
+
     explicit MainScreen(WindowRegistry& registry);
     ~MainScreen() override;
 

@@ -82,18 +82,29 @@ void MusicPlayerWindow::Connect() {
 
 void MusicPlayerWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    // Low on the screen, clear of the loading window in the middle.
     if (QScreen* screen = this->screen()) {
-        const QRect area = screen->availableGeometry();
-        QRect frame = frameGeometry();
-        frame.moveCenter(QPoint(area.center().x(), area.bottom() - area.height() / 6));
+        const QRect frame = StripFrame(screen->availableGeometry(), frameGeometry().size());
         move(frame.topLeft());
     }
 }
 
+QRect StripFrame(const QRect& area, const QSize& frame) {
+    // In the bottom right-hand corner, a little in from the edges: the
+    // windows open in the middle of the screen, so none reaches the corner
+    // unless it is both nearly as wide and nearly as tall as the screen.
+    constexpr int kMargin = 8;
+    QRect placed(QPoint(0, 0), frame);
+    placed.moveBottomRight(area.bottomRight() - QPoint(kMargin, kMargin));
+    // A strip wider than the screen still starts inside it.
+    if (placed.left() < area.left()) placed.moveLeft(area.left());
+    if (placed.top() < area.top()) placed.moveTop(area.top());
+    return placed;
+}
+
 void MusicPlayerWindow::ShowControls(bool shown) {
     ui_->PlayerPanel->setVisible(shown);
-    adjustSize();
+    // The window's own size change: folded or not, it is fixed at its new size.
+    setFixedSize(sizeHint());
 }
 
 void MusicPlayerWindow::Redraw() {

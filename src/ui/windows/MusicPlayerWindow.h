@@ -12,6 +12,7 @@
 
 #include <QIcon>
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -28,10 +29,17 @@ namespace deedwell::ui {
 
 class WindowRegistry;
 
+// Where the strip goes on a screen whose free area is `area`: its frame, of
+// size `frame`, in a corner clear of every window, inside the screen.
+QRect StripFrame(const QRect& area, const QSize& frame);
+
 class MusicPlayerWindow : public QWidget {
     Q_OBJECT
 
   public:
+    // A strip without a close button: it goes when the music starts.
+    static constexpr bool kClosesOnEscape = false;
+
     // Needs the registry's GameMusic.
     explicit MusicPlayerWindow(WindowRegistry& registry);
     ~MusicPlayerWindow() override;

@@ -24,6 +24,9 @@ class NewGameWindow : public QWidget {
     Q_OBJECT
 
   public:
+    // Closing it before a life starts ends the program: Escape never does.
+    static constexpr bool kClosesOnEscape = false;
+
     explicit NewGameWindow(WindowRegistry& registry);
     ~NewGameWindow() override;
 

@@ -1,5 +1,7 @@
 #include "ui/windows/SplashWindow.h"
 
+#include <QCloseEvent>
+
 #include "ui/shell/Pictures.h"
 #include "ui/shell/PlainText.h"
 #include "ui/shell/WindowRegistry.h"
@@ -31,7 +33,14 @@ void SplashWindow::Timer1Tick() {
     timer1_->stop();
     if (registry_.music) registry_.ShowUnlessShowing<MusicPlayerWindow>();
     registry_.ShowUnlessShowing<LoadingWindow>();
+    handedOver_ = true;
     close();
+}
+
+void SplashWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    // Closed before the hand-over, no other window would ever open.
+    if (!handedOver_) registry_.EndProgram();
 }
 
 }  // namespace deedwell::ui

@@ -2,7 +2,9 @@
 // Window objectName: "Splash".
 //
 // The splash window: the title card for three seconds, then the loading
-// window takes over.
+// window takes over. Closed before that (the window manager can close it),
+// it ends the program, as the new-game window does: the player wants out,
+// and nothing has been written yet.
 
 #include <QTimer>
 #include <QWidget>
@@ -20,16 +22,23 @@ class SplashWindow : public QWidget {
     Q_OBJECT
 
   public:
+    // Start-up windows lead on by themselves; Escape does not end the program.
+    static constexpr bool kClosesOnEscape = false;
+
     explicit SplashWindow(WindowRegistry& registry);
     ~SplashWindow() override;
 
     // Timer1: hands over to the loading window and closes the splash.
     void Timer1Tick();
 
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
   private:
     WindowRegistry& registry_;
     std::unique_ptr<Ui::SplashWindow> ui_;
     QTimer* timer1_;
+    bool handedOver_ = false;
 };
 
 }  // namespace deedwell::ui

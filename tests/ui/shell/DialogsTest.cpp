@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 #include <string>
@@ -60,6 +62,34 @@ TEST(QtDialogs, EachKindOfBoxLooksAsTheGameExpects) {
     AnswerNextBox(seen, QMessageBox::Yes);
     EXPECT_TRUE(dialogs.AskYesNo("Would you like to make the repairs?", "Fix it?"));
     EXPECT_EQ(seen.title, "Would you like to make the repairs?");
+}
+
+// The boxes wear the game's style sheet: its ground, its type and its
+// buttons, the ones the windows have.
+TEST(QtDialogs, BoxesWearTheGamesLook) {
+    GameState state;
+    InitDefaults(state);
+    ui::QtDialogs dialogs;
+    dialogs.AttachState(&state);
+    QColor ground;
+    QColor buttonFace;
+    double textSize = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        ground = box->grab().toImage().pixelColor(2, 2);
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        const QImage face = ok->grab().toImage();
+        buttonFace = face.pixelColor(face.width() / 2, 4);
+        if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            textSize = label->font().pointSizeF();
+        }
+        ok->click();
+    });
+    dialogs.ShowMessage("You dont have the available funds.");
+    EXPECT_EQ(ground, QColor(0xe9, 0xef, 0xec));
+    EXPECT_EQ(buttonFace, QColor(0x2f, 0x6f, 0x62));
+    EXPECT_DOUBLE_EQ(textSize, 10.5);
 }
 
 }  // namespace

@@ -212,9 +212,10 @@ int main(int argc, char** argv) {
     InitDefaults(game.state);
 
     Shot(registry.ShowUnlessShowing<ui::SplashWindow>(), "splash");
-    registry.Find<ui::SplashWindow>()->close();
+    // Its hand-over, not a close: a splash closed early ends the program.
+    registry.Find<ui::SplashWindow>()->Timer1Tick();
 
-    ui::LoadingWindow* loading = registry.ShowUnlessShowing<ui::LoadingWindow>();
+    ui::LoadingWindow* loading = registry.Find<ui::LoadingWindow>();
     registry.pause = [&](double seconds) {
         static int pauses = 0;
         if (++pauses == 2) Shot(loading, "loading");

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "ui/widgets/BarChart.h"
 
 namespace deedwell::testing {
@@ -48,6 +54,85 @@ TEST(BarChart, RowsReplaceEveryBarAndNegativeValuesGrowTheAxisDownwards) {
 
     chart.SetRows({});  // nothing to show still draws an axis
     EXPECT_DOUBLE_EQ(chart.AxisTop(), 1);
+}
+
+// For every range the axis numbers are distinct as written, each a whole
+// multiple of a step of 1, 2 or 5 times a power of ten, from at or below the
+// lowest value (and 0) to at or above the highest (and the floor).
+TEST(BarChart, AxisNumbersAreDistinctAndRoundForEveryRange) {
+    struct Case {
+        std::vector<double> values;
+        double floor;
+        std::string pattern;
+    };
+    const std::vector<Case> cases = {
+        {{0, 1}, 0, "#,##0"},  // a one-year plan, once "0, 1, 1"
+        {{0.5, 1}, 0, "#,##0"},
+        {{0, 2}, 0, "#,##0"},
+        {{0, 3}, 0, "#,##0"},
+        {{1, 5}, 0, "#,##0"},
+        {{0, 7}, 0, "#,##0"},
+        {{0, 100}, 0, "#,##0"},
+        {{37.5, 100}, 100, "#,##0"},
+        {{0.2, 0}, 100, "#,##0"},
+        {{0.001}, 0, "#,##0"},
+        {{0.004, 0.003}, 0, "0.00"},
+        {{0.3}, 0, "0.00"},
+        {{2.5, 1.25}, 0, "0.0"},
+        {{5}, 0, "$#,##0"},
+        {{2001, 2150}, 0, "$#,##0"},
+        {{52001, -3000}, 0, "$#,##0"},
+        {{-1, 19}, 0, "$#,##0"},
+        {{-0.4}, 0, "$#,##0"},
+        {{-250000, -10}, 0, "$#,##0"},
+        {{999999}, 0, "$#,##0"},
+        {{2.5e6, 1e6}, 0, "$#,##0"},
+        {{123456789}, 0, "$#,##0"},
+        {{4.2e12, -7e11}, 0, "$#,##0"},
+        {{}, 0, "#,##0"},
+    };
+    for (const Case& c : cases) {
+        BarChart chart;
+        std::vector<BarChart::Bar> bars;
+        for (double v : c.values) bars.push_back({QStringLiteral("x"), v});
+        chart.SetRows(bars);
+        chart.SetAxisFloor(c.floor);
+        chart.SetValueFormat(c.pattern);
+        const std::vector<double> ticks = chart.AxisTicks();
+        std::string written;
+        for (double t : ticks) written += chart.ValueText(t).toStdString() + " ";
+        SCOPED_TRACE(written);
+
+        ASSERT_GE(ticks.size(), 2u);
+        EXPECT_LE(ticks.size(), 7u);
+        const double step = chart.AxisStep();
+        const double power = std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+        const double mantissa = step / power;
+        EXPECT_TRUE(std::abs(mantissa - 1) < 1e-9 || std::abs(mantissa - 2) < 1e-9 ||
+                    std::abs(mantissa - 5) < 1e-9)
+            << step;
+        std::set<QString> texts;
+        for (double t : ticks) {
+            EXPECT_NEAR(t / step, std::round(t / step), 1e-9) << t;
+            texts.insert(chart.ValueText(t));
+        }
+        EXPECT_EQ(texts.size(), ticks.size());
+        for (double v : c.values) {
+            EXPECT_LE(ticks.front(), std::min(v, 0.0));
+            EXPECT_GE(ticks.back(), v);
+        }
+        EXPECT_LE(ticks.front(), 0);
+        EXPECT_GE(ticks.back(), c.floor);
+    }
+}
+
+TEST(BarChart, AOneYearPlanReadsZeroAndOne) {
+    BarChart chart;
+    chart.SetColumn(1, 0);
+    chart.SetColumn(2, 1);
+    EXPECT_EQ(chart.AxisTicks(), (std::vector<double>{0, 1}));
+    chart.SetColumn(2, 100);
+    EXPECT_EQ(chart.AxisTicks(), (std::vector<double>{0, 50, 100}));
 }
 
 TEST(BarChart, ColumnsBelowOneAreIgnored) {

@@ -16,24 +16,28 @@
 #include "music/FakePlayback.h"
 #include "music/SoundSystem.h"
 #include "simulation/Goals.h"
+#include "ui/shell/WindowRegistry.h"
+#include "ui/windows/AddOnsWindow.h"
 #include "ui/windows/GoalMissedWindow.h"
 #include "ui/windows/GoalReachedWindow.h"
 #include "ui/windows/HintWindow.h"
 #include "ui/windows/HomeWindow.h"
+#include "ui/windows/LoadingWindow.h"
 #include "ui/windows/MainScreen.h"
 #include "ui/windows/MusicPlayerWindow.h"
+#include "ui/windows/NewGameWindow.h"
 #include "ui/windows/SplashWindow.h"
 
 namespace deedwell::testing {
 namespace {
 
 namespace fs = std::filesystem;
-using ui::MusicPlayerWindow;
 using ui::GameMusic;
-using ui::MainScreen;
 using ui::GoalMissedWindow;
-using ui::HintWindow;
 using ui::GoalReachedWindow;
+using ui::HintWindow;
+using ui::MainScreen;
+using ui::MusicPlayerWindow;
 
 // The music outlives the windows, as in the game: the base made first goes last.
 struct MusicParts {
@@ -268,6 +272,37 @@ TEST(MusicPlayer, TheSplashShowsTheStrip) {
     ASSERT_NE(strip, nullptr);
     EXPECT_TRUE(Control<QLabel>(strip, "Label1")->isVisible());
     EXPECT_FALSE(Control<QWidget>(strip, "PlayerPanel")->isVisible());
+}
+
+// On a 1366 x 768 screen the strip lies inside the screen and clear of the
+// start-up windows it shows beside, and of every control of the main screen
+// it may still overlap when the music starts. Each window stands where the
+// registry centres it, with room for a window manager's frame around it.
+TEST(MusicPlayer, TheStripCoversNoWindowsControls) {
+    MusicGame g;
+    const QRect area(0, 0, 1366, 768);
+    const QMargins frame(4, 30, 4, 4);  // a title bar and borders
+    MusicPlayerWindow* strip = g.registry.ShowUnlessShowing<MusicPlayerWindow>();
+    const QRect stripAt = ui::StripFrame(area, strip->size().grownBy(frame));
+    EXPECT_TRUE(area.contains(stripAt));
+
+    auto expectClear = [&](QWidget* window, bool wholeWindow) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        const QRect at = ui::CentredFrame(area, window->size().grownBy(frame));
+        const QPoint inside = at.topLeft() + QPoint(frame.left(), frame.top());
+        if (wholeWindow) {
+            EXPECT_FALSE(stripAt.intersects(at)) << "strip over the window";
+        }
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            if (!(control->focusPolicy() & Qt::TabFocus) || !control->isVisibleTo(window)) continue;
+            const QRect controlAt(inside + control->mapTo(window, QPoint(0, 0)), control->size());
+            EXPECT_FALSE(stripAt.intersects(controlAt)) << control->objectName().toStdString();
+        }
+    };
+    expectClear(g.registry.ShowUnlessShowing<ui::NewGameWindow>(), true);
+    expectClear(g.registry.ShowUnlessShowing<ui::LoadingWindow>(), true);
+    expectClear(g.registry.ShowUnlessShowing<ui::AddOnsWindow>(), true);
+    expectClear(g.registry.ShowUnlessShowing<MainScreen>(), false);
 }
 
 // ---- The main screen's music ----

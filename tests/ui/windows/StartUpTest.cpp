@@ -89,6 +89,69 @@ TEST(StartUp, LoadingWindowCannotBeClosedWhileItGenerates) {
     EXPECT_EQ(g.endRequests, 0);
 }
 
+// Closed at any moment before it hands over (before its first tick, or at
+// any of the pauses of the generation), the loading window stays, and the
+// start-up goes on to the new-game window.
+TEST(EarlyClose, TheLoadingWindowRefusesToCloseAtEveryStage) {
+    constexpr int kBeforeTheFirstTick = -1;
+    for (int stage = kBeforeTheFirstTick; stage < 8; ++stage) {
+        SCOPED_TRACE(stage);
+        UiGame g;
+        LoadingWindow* loading = g.registry.ShowUnlessShowing<LoadingWindow>();
+        bool showingAfterClose = false;
+        auto tryToClose = [&] {
+            loading->close();
+            g.Settle();
+            showingAfterClose = g.registry.IsShowing<LoadingWindow>();
+        };
+        g.registry.pause = [&](double seconds) {
+            if (static_cast<int>(g.pauses.size()) == stage) tryToClose();
+            g.pauses.push_back(seconds);
+        };
+        if (stage == kBeforeTheFirstTick) tryToClose();
+
+        loading->Timer1Tick();
+
+        EXPECT_TRUE(showingAfterClose);
+        EXPECT_EQ(g.pauses.size(), 8u);
+        EXPECT_TRUE(g.registry.IsShowing<NewGameWindow>());
+        EXPECT_FALSE(g.registry.IsShowing<LoadingWindow>());
+        EXPECT_EQ(g.endRequests, 0);
+    }
+}
+
+TEST(EarlyClose, TheLoadingWindowGoesWhenTheProgramEnds) {
+    UiGame g;
+    LoadingWindow* loading = g.registry.ShowUnlessShowing<LoadingWindow>();
+    g.registry.EndProgram();
+    loading->close();
+    EXPECT_FALSE(g.registry.IsShowing<LoadingWindow>());
+}
+
+// The splash closed during its three seconds ends the program, as nothing
+// else would ever open; its own hand-over to the loading window does not.
+TEST(EarlyClose, TheSplashClosedBeforeItsTimeEndsTheProgram) {
+    for (int waited : {0, 50}) {  // as it opens, and shown with its timer running
+        SCOPED_TRACE(waited);
+        UiGame g;
+        SplashWindow* splash = g.registry.ShowUnlessShowing<SplashWindow>();
+        if (waited > 0) QTest::qWait(waited);
+        splash->close();
+        g.Settle();
+        EXPECT_EQ(g.endRequests, 1);
+        EXPECT_FALSE(g.registry.IsShowing<SplashWindow>());
+        EXPECT_FALSE(g.registry.IsShowing<LoadingWindow>());
+    }
+    {
+        UiGame g;
+        g.registry.ShowUnlessShowing<SplashWindow>()->Timer1Tick();
+        g.Settle();
+        EXPECT_EQ(g.endRequests, 0);
+        EXPECT_FALSE(g.registry.IsShowing<SplashWindow>());
+        EXPECT_TRUE(g.registry.IsShowing<LoadingWindow>());
+    }
+}
+
 TEST(StartUp, ALoadingWindowOfASecondRunDoesNotShowTheNewGameAgain) {
     UiGame g;
     g.game.state.MarketBuilt = "TRUE";
