@@ -199,9 +199,20 @@ TEST(RecordText, TheProbeSeesALabelThatRendersMarkup) {
     EXPECT_TRUE(probe.Opened());
 }
 
+// The size a window opens at when its texts are ordinary.
+QSize OrdinarySize(const Shown& shown) {
+    RecordWorld world("12  Elm Street");
+    QWidget* window = shown.open(world);
+    Render(window);
+    return window->size();
+}
+
 TEST(RecordText, EveryWindowShowsRecordTextLiterally) {
+    std::vector<QSize> ordinary;
+    for (const Shown& shown : kWindows) ordinary.push_back(OrdinarySize(shown));
     for (const Value& v : kValues) {
-        for (const Shown& shown : kWindows) {
+        for (std::size_t i = 0; i < std::size(kWindows); ++i) {
+            const Shown& shown = kWindows[i];
             OpenProbe probe;
             ASSERT_TRUE(probe.Watching());
             const std::string text = v.make(probe);
@@ -217,6 +228,7 @@ TEST(RecordText, EveryWindowShowsRecordTextLiterally) {
                 EXPECT_TRUE(ShowsLiterally(window, name, QString::fromStdString(text)))
                     << where << ": " << name;
             EXPECT_FALSE(probe.Opened()) << where;
+            EXPECT_EQ(window->size(), ordinary[i]) << where << ": the window changed its size";
         }
     }
 }

@@ -14,6 +14,7 @@
 #include "hints/Hints.h"
 #include "market/Listings.h"
 #include "simulation/Goals.h"
+#include "simulation/Tenants.h"
 #include "state/NewGame.h"
 #include "support/Homes.h"
 #include "ui/windows/BorrowingWindow.h"
@@ -146,7 +147,7 @@ TEST(WindowSize, TheMainScreenKeepsItsSizeMonthAfterMonth) {
     g.game.alerts.push_back(
         {std::string("(2026) Taxes are due for ") + kLongAddress, 987654321.5, 3});
     for (int row : {0, 1}) {
-        Control<QListWidget>(screen, "Alerts")->setCurrentRow(row);
+        SelectAlert(g.game, row);  // as a click on the alert list does
         screen->RefreshAll();
         ExpectFits(screen, opened);
     }
