@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/Numbers.h"
 #include "finance/ListingFiles.h"
 #include "finance/MarketRows.h"
 
@@ -26,7 +27,9 @@ class MarketRowsTest : public ::testing::Test {
         WriteListing(t, "6", With(With(SampleHouse(), "PRICE", "60000"), "APRAISE", "55000"));
         WriteListing(t, "7", Without(SampleHouse(), "PRICE"));
         WriteListing(t, "8", With(SampleHouse(), "UNITS", "4"));
-        t.game.ledger.Append(OwnedHome{.listing = "8"});
+        OwnedHome owned;
+        owned.listing = "8";
+        t.game.ledger.Append(owned);
     }
 
     TestGame t;
@@ -72,8 +75,11 @@ TEST_F(MarketRowsTest, EveryUsableListingWithTheBrowsersFiguresAndTheStandardDea
     EXPECT_DOUBLE_EQ(of("5").deal.cashNeeded, 24401.4);
     EXPECT_TRUE(of("5").deal.affordableNow);
     t.game.state.Cash = 24401;
-    for (const MarketRow& row : MarketRows(t.game))
-        if (row.listing == "5") EXPECT_FALSE(row.deal.affordableNow);
+    for (const MarketRow& row : MarketRows(t.game)) {
+        if (row.listing == "5") {
+            EXPECT_FALSE(row.deal.affordableNow);
+        }
+    }
 }
 
 TEST_F(MarketRowsTest, AnEmptyMarketHasNoRows) {

@@ -12,6 +12,7 @@
 #include "ui/shell/WindowRegistry.h"
 #include "ui/windows/BankerWindow.h"
 #include "ui/windows/MainScreen.h"
+#include "ui/windows/MarketTableWindow.h"
 #include "ui_ListingBrowserWindow.h"
 
 namespace deedwell::ui {
@@ -29,6 +30,8 @@ ListingBrowserWindow::ListingBrowserWindow(WindowRegistry& registry)
     connect(ui_->HouseSelect, &QScrollBar::valueChanged, this, &ListingBrowserWindow::HouseHasChanged);
     connect(ui_->Command1, &QPushButton::clicked, this, &ListingBrowserWindow::TalkWithYourBankerClick);
     connect(ui_->Command2, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui_->CompareListings, &QPushButton::clicked, this,
+            &ListingBrowserWindow::CompareListingsClick);
 
     hintTimer_->setObjectName("HintTimer");
     hintTimer_->setSingleShot(true);
@@ -58,6 +61,12 @@ void ListingBrowserWindow::ShowHomes() {
 }
 
 int ListingBrowserWindow::Position() const { return ui_->HouseSelect->value(); }
+
+void ListingBrowserWindow::ShowPosition(int position) {
+    ui_->HouseSelect->setValue(position);
+    raise();
+    activateWindow();
+}
 
 void ListingBrowserWindow::HouseHasChanged() {
     const ListingView view = BrowseTo(registry_.game(), Position());
@@ -96,6 +105,13 @@ void ListingBrowserWindow::TalkWithYourBankerClick() {
     registry_.ShowUnlessShowing<BankerWindow>()->LoadHouse(position);
 }
 
+void ListingBrowserWindow::CompareListingsClick() {
+    auto* table = registry_.ShowUnlessShowing<MarketTableWindow>();
+    table->Reload();
+    table->raise();
+    table->activateWindow();
+}
+
 void ListingBrowserWindow::HintTimerTick() {
     hintTimer_->stop();
     HintRealEstate(registry_.game());
@@ -107,8 +123,9 @@ void ListingBrowserWindow::closeEvent(QCloseEvent* event) {
         screen->activateWindow();
         screen->raise();
     }
-    // The banker only ever works beside the browser.
+    // The banker and the table only ever work beside the browser.
     registry_.Close<BankerWindow>();
+    registry_.Close<MarketTableWindow>();
 }
 
 }  // namespace deedwell::ui
