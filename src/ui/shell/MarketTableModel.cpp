@@ -34,7 +34,7 @@ ColumnText TextOf(int column) {
         case C::Appraisal: return {"Appraisal", "What the bank says the house is worth."};
         case C::InstantEquity:
             return {"Instant\nequity", "The appraisal less the price: value you own the day you buy."};
-        case C::Neighbourhood: return {"Neighborhood\nvalue", ""};
+        case C::Neighbourhood: return {"Neighbor-\nhood value", "The neighborhood value: buyers pay at most 10 % above it."};
         case C::Condition: return {"Condition", ""};
         case C::Rent: return {"Rent, all\nunits let", ExplanationOf(DealFigure::RentAllLet)};
         case C::CashNeeded: return {"Cash\nneeded", ExplanationOf(DealFigure::CashNeeded)};

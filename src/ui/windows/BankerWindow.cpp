@@ -128,9 +128,14 @@ void BankerWindow::DrawAnalysis() {
     for (std::size_t i = 0; i < dealValues_.size(); ++i) {
         dealValues_[i]->setText(i < lines.size() ? Q(lines[i].value) : QString());
     }
-    if (dealValues_.size() > static_cast<std::size_t>(DealFigure::CashFlow)) {
-        QLabel* flow = dealValues_[static_cast<std::size_t>(DealFigure::CashFlow)];
-        SetTone(flow, analysis.usable && analysis.cashFlow < 0 ? "negative" : "");
+    // Money the deal loses is red, as everywhere in the game.
+    const bool loses[] = {analysis.cashFlow < 0, analysis.capRate < 0,
+                          analysis.cashOnCash.value_or(0) < 0};
+    const DealFigure figures[] = {DealFigure::CashFlow, DealFigure::CapRate, DealFigure::CashOnCash};
+    for (std::size_t i = 0; i < std::size(figures); ++i) {
+        const auto at = static_cast<std::size_t>(figures[i]);
+        if (at < dealValues_.size())
+            SetTone(dealValues_[at], analysis.usable && loses[i] ? "negative" : "");
     }
     QStringList notes;
     for (const std::string& note : DealNotes(analysis)) notes << Q(note);

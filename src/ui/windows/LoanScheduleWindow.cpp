@@ -26,6 +26,8 @@ LoanScheduleWindow::LoanScheduleWindow(WindowRegistry& registry)
     setWindowTitle(LabelCaption(registry_.game().state.GameTitle));
     ui_->ScheduleTable->setModel(model_);
     ui_->ScheduleTable->verticalHeader()->hide();
+    // Rows as close as the text allows: more months and listings in view.
+    ui_->ScheduleTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 10);
     ui_->BalanceChart->SetTitle(QStringLiteral("What you owe"));
     ui_->BalanceChart->SetValueFormat("$#,##0");
     connect(ui_->CloseButton, &QPushButton::clicked, this, &QWidget::close);
@@ -75,17 +77,18 @@ void LoanScheduleWindow::ShowHome() {
                                {{QStringLiteral("Balance"), chart::kBar, LineChart::Style::Line,
                                  std::move(balances)}});
     model_->SetRows(schedule.rows);
-    ui_->ScheduleTable->resizeColumnsToContents();
+    // The table as wide as its columns: every figure whole, no sideways scrolling.
+    QTableView* table = ui_->ScheduleTable;
+    table->resizeColumnsToContents();
+    table->setMinimumWidth(table->horizontalHeader()->length() + 2 * table->frameWidth() +
+                           table->verticalScrollBar()->sizeHint().width());
 }
 
 QSize LoanScheduleWindow::sizeHint() const {
-    // The table as wide as its columns, and tall enough for a year of months.
-    const QTableView* table = ui_->ScheduleTable;
-    const int tableWidth = table->horizontalHeader()->length() + 2 * table->frameWidth() +
-                           table->verticalScrollBar()->sizeHint().width();
+    // Tall enough for a year of months.
     const QSize least = QWidget::sizeHint();
-    return {least.width() + std::max(0, tableWidth - table->sizeHint().width()),
-            std::max(least.height(), 14 * table->verticalHeader()->defaultSectionSize() + 160)};
+    const int rows = 12 * ui_->ScheduleTable->verticalHeader()->defaultSectionSize();
+    return {least.width(), std::max(least.height(), rows + 160)};
 }
 
 bool LoanScheduleWindow::event(QEvent* event) {

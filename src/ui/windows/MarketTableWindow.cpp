@@ -26,6 +26,8 @@ MarketTableWindow::MarketTableWindow(WindowRegistry& registry)
     filter_->setSourceModel(model_);
     ui_->Listings->setModel(filter_);
     ui_->Listings->verticalHeader()->hide();
+    // Rows as close as the text allows: more months and listings in view.
+    ui_->Listings->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 10);
     ui_->Listings->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     ui_->Listings->sortByColumn(MarketTableModel::CashFlow, Qt::DescendingOrder);
 
@@ -70,10 +72,31 @@ void MarketTableWindow::DrawCount() {
 }
 
 void MarketTableWindow::FitColumns() {
-    QHeaderView* header = ui_->Listings->horizontalHeader();
-    ui_->Listings->resizeColumnsToContents();
-    tableWidth_ = header->length() + 2 * ui_->Listings->frameWidth() +
-                  ui_->Listings->verticalScrollBar()->sizeHint().width();
+    // Each column as wide as its widest figure or heading line, with room for
+    // the sort arrow: the header's own fit saves that room in every column,
+    // which would push the deal figures off a 1366-pixel screen.
+    QTableView* table = ui_->Listings;
+    QHeaderView* header = table->horizontalHeader();
+    QFont bold = header->font();
+    bold.setBold(true);
+    const QFontMetrics headings(bold);
+    const int room = headings.height();  // the padding and the arrow
+    int total = 0;
+    for (int column = 0; column < MarketTableModel::ColumnCount; ++column) {
+        int widest = 0;
+        for (int row = 0; row < model_->rowCount(); ++row) {
+            const QString text = model_->index(row, column).data().toString();
+            widest = std::max(widest, table->fontMetrics().horizontalAdvance(text));
+        }
+        const QString heading = model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        for (const QString& line : heading.split(QLatin1Char('\n')))
+            widest = std::max(widest, headings.horizontalAdvance(line));
+        // Left-aligned text has no arrow beside it but needs its cell's margins.
+        const int width = widest + room + (column == MarketTableModel::Address ? 24 : 0);
+        header->resizeSection(column, width);
+        total += width;
+    }
+    tableWidth_ = total + 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width();
     // The address takes what room is left; the figures keep their width.
     header->setSectionResizeMode(MarketTableModel::Address, QHeaderView::Stretch);
 }
@@ -94,6 +117,15 @@ void MarketTableWindow::ShowInBrowser(int row) {
     const int position = filter_->data(index, MarketTableModel::PositionRole).toInt();
     auto* browser = registry_.ShowUnlessShowing<ListingBrowserWindow>();
     browser->ShowPosition(position);
+}
+
+void MarketTableWindow::showEvent(QShowEvent* event) {
+    if (!fitted_) {
+        fitted_ = true;
+        resize(sizeHint());
+        CentreOnScreen(this);
+    }
+    QWidget::showEvent(event);
 }
 
 bool MarketTableWindow::event(QEvent* event) {

@@ -46,6 +46,8 @@ class MarketTableWindow : public QWidget {
 
   protected:
     bool event(QEvent* event) override;
+    // Opens as wide as the table wants, which is more than the usual fit allows.
+    void showEvent(QShowEvent* event) override;
 
   private:
     void DrawCount();
@@ -55,6 +57,7 @@ class MarketTableWindow : public QWidget {
     std::unique_ptr<Ui::MarketTableWindow> ui_;
     MarketTableModel* model_;
     MarketFilter* filter_;
+    bool fitted_ = false;
     int tableWidth_ = 0;  // every column at the width of its contents
     // What the rows were read for: the cash, the month, the homes owned.
     std::tuple<double, double, double, std::size_t> readFor_{};

@@ -18,6 +18,7 @@
 #include "audio/SdlPlayback.h"
 #include "common/Numbers.h"
 #include "finance/Loans.h"
+#include "finance/Purchase.h"
 #include "hints/Hints.h"
 #include "market/Listings.h"
 #include "market/RandomInt.h"
@@ -194,6 +195,19 @@ void ShootBuying(ui::WindowRegistry& registry, Game& game, testing::RecordingDia
 // history and the life report, late in the life the walk has played.
 void ShootTrainer(ui::WindowRegistry& registry, Game& game) {
     auto* screen = registry.Find<ui::MainScreen>();
+    // A home bought through the banker's own rule and a year lived with it,
+    // so the history and the report have a home of the player's cash to show.
+    const std::string income = game.state.MonthlyIncome;
+    game.state.MonthlyIncome = "40000";
+    for (const std::string& number : game.records.ListRecords("realestate")) {
+        const Listing listing = ReadListing(game.records, number);
+        if (!listing.usable || game.ledger.IsOwned(number)) continue;
+        if (Deal(game, LoadBanker(game, number, 1, 0).snapshot, 1, 0)) break;
+    }
+    game.state.MonthlyIncome = income;
+    for (int month = 0; month < 12; ++month) {
+        QTest::mouseClick(Child(screen, "Command1"), Qt::LeftButton);
+    }
     QTest::mouseClick(Child(screen, "Command4"), Qt::LeftButton);
     auto* browser = registry.Find<ui::ListingBrowserWindow>();
     QTest::mouseClick(Child(browser, "CompareListings"), Qt::LeftButton);
