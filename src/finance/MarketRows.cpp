@@ -22,8 +22,8 @@ std::vector<MarketRow> MarketRows(const Game& game) {
         row.conditionText = ShowListing(game, row.position).condition;
         row.neighbourhood = NumberOf(CurrentListingPrice(game, listing.Value("NVALUE")));
         row.owned = game.ledger.IsOwned(listing.number);
-        row.deal = AnalyseDeal(game, SnapshotOf(game, listing), kMarketRateOption,
-                               kMarketTermOption);
+        row.deal =
+            AnalyseDeal(game, SnapshotOf(game, listing), kMarketRateOption, kMarketTermOption);
         row.price = row.deal.terms.price;
         row.appraisal = row.deal.terms.appraisal;
         row.instantEquity = row.appraisal - row.price;

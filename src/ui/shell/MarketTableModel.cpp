@@ -26,22 +26,38 @@ const char* ExplanationOf(DealFigure figure) {
 ColumnText TextOf(int column) {
     using C = MarketTableModel;
     switch (column) {
-        case C::Owned: return {"", "A home you own already."};
-        case C::Address: return {"Address", ""};
-        case C::Type: return {"Type", ""};
-        case C::Units: return {"Units", ""};
-        case C::Price: return {"Price", "The asking price, in this year's money."};
-        case C::Appraisal: return {"Appraisal", "What the bank says the house is worth."};
+        case C::Owned:
+            return {"", "A home you own already."};
+        case C::Address:
+            return {"Address", ""};
+        case C::Type:
+            return {"Type", ""};
+        case C::Units:
+            return {"Units", ""};
+        case C::Price:
+            return {"Price", "The asking price, in this year's money."};
+        case C::Appraisal:
+            return {"Appraisal", "What the bank says the house is worth."};
         case C::InstantEquity:
-            return {"Instant\nequity", "The appraisal less the price: value you own the day you buy."};
-        case C::Neighbourhood: return {"Neighbor-\nhood value", "The neighborhood value: buyers pay at most 10 % above it."};
-        case C::Condition: return {"Condition", ""};
-        case C::Rent: return {"Rent, all\nunits let", ExplanationOf(DealFigure::RentAllLet)};
-        case C::CashNeeded: return {"Cash\nneeded", ExplanationOf(DealFigure::CashNeeded)};
-        case C::Payment: return {"Monthly\npayment", ExplanationOf(DealFigure::MonthlyPayment)};
-        case C::CashFlow: return {"Cash flow\na month", ExplanationOf(DealFigure::CashFlow)};
-        case C::CapRate: return {"Cap\nrate", ExplanationOf(DealFigure::CapRate)};
-        case C::CashOnCash: return {"Cash on\ncash", ExplanationOf(DealFigure::CashOnCash)};
+            return {"Instant\nequity",
+                    "The appraisal less the price: value you own the day you buy."};
+        case C::Neighbourhood:
+            return {"Neighbor-\nhood value",
+                    "The neighborhood value: buyers pay at most 10 % above it."};
+        case C::Condition:
+            return {"Condition", ""};
+        case C::Rent:
+            return {"Rent, all\nunits let", ExplanationOf(DealFigure::RentAllLet)};
+        case C::CashNeeded:
+            return {"Cash\nneeded", ExplanationOf(DealFigure::CashNeeded)};
+        case C::Payment:
+            return {"Monthly\npayment", ExplanationOf(DealFigure::MonthlyPayment)};
+        case C::CashFlow:
+            return {"Cash flow\na month", ExplanationOf(DealFigure::CashFlow)};
+        case C::CapRate:
+            return {"Cap\nrate", ExplanationOf(DealFigure::CapRate)};
+        case C::CashOnCash:
+            return {"Cash on\ncash", ExplanationOf(DealFigure::CashOnCash)};
     }
     return {"", ""};
 }
@@ -53,7 +69,9 @@ QString DealText(const std::vector<DealLine>& lines, DealFigure figure) {
     return {};
 }
 
-QString Money(double value) { return Q(Format(value, "$#,##0")); }
+QString Money(double value) {
+    return Q(Format(value, "$#,##0"));
+}
 
 }  // namespace
 
@@ -102,10 +120,14 @@ QVariant MarketTableModel::data(const QModelIndex& index, int role) const {
     const auto row = static_cast<std::size_t>(index.row());
     const Cell& cell = cells_[row][static_cast<std::size_t>(index.column())];
     switch (role) {
-        case Qt::DisplayRole: return cell.text;
-        case SortRole: return cell.key;
-        case PositionRole: return rows_[row].position;
-        case AffordableRole: return rows_[row].deal.affordableNow;
+        case Qt::DisplayRole:
+            return cell.text;
+        case SortRole:
+            return cell.key;
+        case PositionRole:
+            return rows_[row].position;
+        case AffordableRole:
+            return rows_[row].deal.affordableNow;
         case Qt::TextAlignmentRole:
             return index.column() == Address || index.column() == Owned
                        ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
@@ -118,8 +140,10 @@ QVariant MarketTableModel::data(const QModelIndex& index, int role) const {
             // Homes the player owns stand out, as the browser's sold sign does.
             if (rows_[row].owned) return QBrush(QColor(0xf6, 0xe7, 0xe4));
             return {};
-        case Qt::ToolTipRole: return Q(TextOf(index.column()).toolTip);
-        default: return {};
+        case Qt::ToolTipRole:
+            return Q(TextOf(index.column()).toolTip);
+        default:
+            return {};
     }
 }
 

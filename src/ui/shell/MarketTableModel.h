@@ -37,7 +37,7 @@ class MarketTableModel : public QAbstractTableModel {
         CashOnCash,
         ColumnCount
     };
-    static constexpr int SortRole = Qt::UserRole;        // the number behind the text
+    static constexpr int SortRole = Qt::UserRole;          // the number behind the text
     static constexpr int PositionRole = Qt::UserRole + 1;  // the browser position
     static constexpr int AffordableRole = Qt::UserRole + 2;
 

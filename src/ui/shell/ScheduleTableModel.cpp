@@ -38,13 +38,20 @@ QVariant ScheduleTableModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole) return {};
     const auto money = [](double value) { return Q(Format(value, "$#,##0.00")); };
     switch (index.column()) {
-        case Number: return row.number;
-        case Month: return MonthLabel(row.month, row.year);
-        case Payment: return money(row.payment);
-        case Interest: return money(row.interest);
-        case Principal: return money(row.principal);
-        case Balance: return money(row.balance);
-        default: return {};
+        case Number:
+            return row.number;
+        case Month:
+            return MonthLabel(row.month, row.year);
+        case Payment:
+            return money(row.payment);
+        case Interest:
+            return money(row.interest);
+        case Principal:
+            return money(row.principal);
+        case Balance:
+            return money(row.balance);
+        default:
+            return {};
     }
 }
 

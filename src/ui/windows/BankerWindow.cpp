@@ -131,7 +131,8 @@ void BankerWindow::DrawAnalysis() {
     // Money the deal loses is red, as everywhere in the game.
     const bool loses[] = {analysis.cashFlow < 0, analysis.capRate < 0,
                           analysis.cashOnCash.value_or(0) < 0};
-    const DealFigure figures[] = {DealFigure::CashFlow, DealFigure::CapRate, DealFigure::CashOnCash};
+    const DealFigure figures[] = {DealFigure::CashFlow, DealFigure::CapRate,
+                                  DealFigure::CashOnCash};
     for (std::size_t i = 0; i < std::size(figures); ++i) {
         const auto at = static_cast<std::size_t>(figures[i]);
         if (at < dealValues_.size())

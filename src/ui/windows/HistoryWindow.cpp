@@ -24,8 +24,7 @@ const QColor kDebt = chart::kBarNegative;
 HistoryWindow::HistoryWindow(WindowRegistry& registry)
     : QWidget(nullptr),
       chooseFile([](QWidget* parent, const QString& title, const QString& filter) {
-          return QFileDialog::getSaveFileName(parent, title, QStringLiteral("history.csv"),
-                                              filter);
+          return QFileDialog::getSaveFileName(parent, title, QStringLiteral("history.csv"), filter);
       }),
       registry_(registry),
       ui_(std::make_unique<Ui::HistoryWindow>()) {
@@ -42,16 +41,22 @@ HistoryWindow::HistoryWindow(WindowRegistry& registry)
 
 HistoryWindow::~HistoryWindow() = default;
 
-const LineChart& HistoryWindow::WealthChart() const { return *ui_->WealthChart; }
+const LineChart& HistoryWindow::WealthChart() const {
+    return *ui_->WealthChart;
+}
 
-const LineChart& HistoryWindow::CashFlowChart() const { return *ui_->CashFlowChart; }
+const LineChart& HistoryWindow::CashFlowChart() const {
+    return *ui_->CashFlowChart;
+}
 
 void HistoryWindow::Reload() {
     const std::vector<HistoryRow>& history = registry_.game().history;
     std::vector<QString> labels;
     LineChart::Series netWorth{QStringLiteral("Net worth"), kNetWorth, LineChart::Style::Line, {}};
-    LineChart::Series firstYear{QStringLiteral("Net worth in first-year money"), kFirstYearMoney,
-                                LineChart::Style::Line, {}};
+    LineChart::Series firstYear{QStringLiteral("Net worth in first-year money"),
+                                kFirstYearMoney,
+                                LineChart::Style::Line,
+                                {}};
     LineChart::Series debt{QStringLiteral("Debt"), kDebt, LineChart::Style::Line, {}};
     LineChart::Series flow{QStringLiteral("Cash flow"), kNetWorth, LineChart::Style::Bars, {}};
     for (const HistoryRow& row : history) {
@@ -80,7 +85,9 @@ void HistoryWindow::ExportCsvClick() {
                          file.write(csv.data(), static_cast<qint64>(csv.size())) ==
                              static_cast<qint64>(csv.size()) &&
                          file.commit();
-    if (!written) registry_.game().dialogs.ShowMessage("The history could not be written to " + Std(path) + ".");
+    if (!written)
+        registry_.game().dialogs.ShowMessage("The history could not be written to " + Std(path) +
+                                             ".");
 }
 
 bool HistoryWindow::event(QEvent* event) {

@@ -38,9 +38,13 @@ LifeReportWindow::LifeReportWindow(WindowRegistry& registry)
 
 LifeReportWindow::~LifeReportWindow() = default;
 
-QStringList LifeReportWindow::Lines() const { return lines_; }
+QStringList LifeReportWindow::Lines() const {
+    return lines_;
+}
 
-const LineChart& LifeReportWindow::NetWorthChart() const { return *ui_->NetWorthChart; }
+const LineChart& LifeReportWindow::NetWorthChart() const {
+    return *ui_->NetWorthChart;
+}
 
 void LifeReportWindow::Reload() {
     const Game& game = registry_.game();
@@ -75,9 +79,9 @@ void LifeReportWindow::Reload() {
 
     std::vector<QString> labels;
     for (const HistoryRow& r : game.history) labels.push_back(MonthLabel(r.month, r.year));
-    ui_->NetWorthChart->SetData(std::move(labels), {{QStringLiteral("Net worth"), chart::kBar,
-                                                     LineChart::Style::Line,
-                                                     report.netWorthByMonth}});
+    ui_->NetWorthChart->SetData(std::move(labels),
+                                {{QStringLiteral("Net worth"), chart::kBar, LineChart::Style::Line,
+                                  report.netWorthByMonth}});
 }
 
 }  // namespace deedwell::ui

@@ -59,7 +59,8 @@ void LoanScheduleWindow::ShowHome() {
     } else if (*schedule.payoffMonth == 0) {
         ui_->PayoffMonth->setText(QStringLiteral("nothing is owed"));
     } else {
-        const ScheduleRow& last = schedule.rows.at(static_cast<std::size_t>(*schedule.payoffMonth - 1));
+        const ScheduleRow& last =
+            schedule.rows.at(static_cast<std::size_t>(*schedule.payoffMonth - 1));
         ui_->PayoffMonth->setText(QStringLiteral("%1 (month %2)")
                                       .arg(MonthLabel(last.month, last.year))
                                       .arg(*schedule.payoffMonth));
@@ -73,9 +74,8 @@ void LoanScheduleWindow::ShowHome() {
         labels.push_back(MonthLabel(r.month, r.year));
         balances.push_back(r.balance);
     }
-    ui_->BalanceChart->SetData(std::move(labels),
-                               {{QStringLiteral("Balance"), chart::kBar, LineChart::Style::Line,
-                                 std::move(balances)}});
+    ui_->BalanceChart->SetData(std::move(labels), {{QStringLiteral("Balance"), chart::kBar,
+                                                    LineChart::Style::Line, std::move(balances)}});
     model_->SetRows(schedule.rows);
     // The table as wide as its columns: every figure whole, no sideways scrolling.
     QTableView* table = ui_->ScheduleTable;

@@ -88,7 +88,8 @@ void MarketTableWindow::FitColumns() {
             const QString text = model_->index(row, column).data().toString();
             widest = std::max(widest, table->fontMetrics().horizontalAdvance(text));
         }
-        const QString heading = model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        const QString heading =
+            model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
         for (const QString& line : heading.split(QLatin1Char('\n')))
             widest = std::max(widest, headings.horizontalAdvance(line));
         // Left-aligned text has no arrow beside it but needs its cell's margins.
@@ -131,8 +132,8 @@ void MarketTableWindow::showEvent(QShowEvent* event) {
 bool MarketTableWindow::event(QEvent* event) {
     const GameState& s = registry_.game().state;
     if (event->type() == QEvent::WindowActivate &&
-        readFor_ != std::tuple(CashOf(s), s.CurrentMonth, s.CurrentYear,
-                               registry_.game().ledger.Count()))
+        readFor_ !=
+            std::tuple(CashOf(s), s.CurrentMonth, s.CurrentYear, registry_.game().ledger.Count()))
         Reload();
     return QWidget::event(event);
 }

@@ -114,13 +114,15 @@ TEST(MarketTable, SortsByTheNumbersAndFiltersWhatThePlayerCanAfford) {
     EXPECT_TRUE(std::is_sorted(flows.rbegin(), flows.rend()));
     // Each row's deal figures are the banker's at 8 % over 30 years.
     for (int row = 0; row < shown.rowCount(); row += 7) {
-        const int position = shown.data(shown.index(row, 0), MarketTableModel::PositionRole).toInt();
+        const int position =
+            shown.data(shown.index(row, 0), MarketTableModel::PositionRole).toInt();
         const DealAnalysis deal = AnalyseListing(g.game, ListingAtPosition(g.game, position), 1, 0);
         const auto lines = DealLines(deal);
         EXPECT_EQ(shown.data(shown.index(row, MarketTableModel::CashFlow)).toString().toStdString(),
                   lines[static_cast<std::size_t>(DealFigure::CashFlow)].value);
-        EXPECT_EQ(shown.data(shown.index(row, MarketTableModel::CashNeeded)).toString().toStdString(),
-                  lines[static_cast<std::size_t>(DealFigure::CashNeeded)].value);
+        EXPECT_EQ(
+            shown.data(shown.index(row, MarketTableModel::CashNeeded)).toString().toStdString(),
+            lines[static_cast<std::size_t>(DealFigure::CashNeeded)].value);
     }
 
     // "I can afford it now": the listings whose cash needed is within the cash.
@@ -147,7 +149,8 @@ TEST(MarketTable, MarksOwnedHomesAndDoubleClickShowsTheListingInTheBrowser) {
     auto* table = Control<QTableView>(window, "Listings");
     table->sortByColumn(MarketTableModel::Owned, Qt::DescendingOrder);
     const QAbstractItemModel& shown = *table->model();
-    EXPECT_EQ(shown.data(shown.index(0, MarketTableModel::Owned)).toString().toStdString(), "Owned");
+    EXPECT_EQ(shown.data(shown.index(0, MarketTableModel::Owned)).toString().toStdString(),
+              "Owned");
     EXPECT_EQ(shown.data(shown.index(0, 0), MarketTableModel::PositionRole).toInt(),
               g.PositionOf("5"));
     EXPECT_EQ(shown.data(shown.index(1, MarketTableModel::Owned)).toString().toStdString(), "");
@@ -199,7 +202,8 @@ TEST(BankerAnalysis, ShowsTheRulesFiguresForTheOptionAndTermPicked) {
                 EXPECT_EQ(value->toolTip().toStdString(), lines[i].explanation);
             }
             std::string notes;
-            for (const std::string& note : DealNotes(a)) notes += (notes.empty() ? "" : "\n\n") + note;
+            for (const std::string& note : DealNotes(a))
+                notes += (notes.empty() ? "" : "\n\n") + note;
             EXPECT_EQ(TextOf(banker, "DealNotes"), notes);
         }
     }
@@ -247,7 +251,8 @@ TEST(LoanScheduleWindow, ShowsTheScheduleTheMonthWillFollow) {
     EXPECT_EQ(cell(0, C::Month), "April 2026");
     const ScheduleRow& last = schedule.rows.back();
     EXPECT_EQ(TextOf(window, "PayoffMonth"), MonthName(last.month) + " " + NumberText(last.year) +
-                                                 " (month " + NumberText(*schedule.payoffMonth) + ")");
+                                                 " (month " + NumberText(*schedule.payoffMonth) +
+                                                 ")");
     EXPECT_EQ(TextOf(window, "TotalInterest"), Format(schedule.totalInterest, "$#,##0.00"));
     const ui::LineChart* chart = window->findChild<ui::LineChart*>("BalanceChart");
     ASSERT_NE(chart, nullptr);
@@ -342,7 +347,8 @@ TEST(HistoryWindow, ChartsEveryMonthAndExportsTheTableAsCsv) {
     ASSERT_EQ(read->size(), g.game.history.size());
     for (std::size_t i = 0; i < read->size(); ++i)
         for (const HistoryColumn& column : HistoryColumns())
-            EXPECT_EQ(column.Of((*read)[i]), column.Of(g.game.history[i])) << column.name << " " << i;
+            EXPECT_EQ(column.Of((*read)[i]), column.Of(g.game.history[i]))
+                << column.name << " " << i;
 
     // Cancelled: nothing written, nothing said.
     std::filesystem::remove(path);
@@ -365,7 +371,8 @@ TEST(LifeReportWindow, BothGoalWindowsOpenTheReportOfTheLife) {
     g.Settle();
     const LifeReport report = MakeLifeReport(g.game);
     QStringList expected;
-    for (const std::string& line : LifeReportLines(report)) expected << QString::fromStdString(line);
+    for (const std::string& line : LifeReportLines(report))
+        expected << QString::fromStdString(line);
     ASSERT_TRUE(expected.first().startsWith("Months played: 5"));
 
     for (const bool won : {true, false}) {
