@@ -1,11 +1,13 @@
 // How long the market takes to make and to read: the loading screen builds
-// 81 houses at every start, and every screen that shows a listing reads it.
+// 81 houses at every start, every screen that shows a listing reads it, and
+// the market table reads and analyses them all whenever it is activated.
 
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "BenchGame.h"
+#include "finance/MarketRows.h"
 #include "market/Generator.h"
 #include "market/Listings.h"
 
@@ -51,6 +53,18 @@ void BM_ReadListing(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(ReadListing(bench.records, "40"));
 }
 BENCHMARK(BM_ReadListing);
+
+// Every row of the market table: 81 listings read, grown and analysed, each
+// with its loan scheduled to the end.
+void BM_MarketRows(benchmark::State& state) {
+    BenchGame bench("market");
+    bench.game.state.MonthlyIncome = "4800";
+    for (int n = 0; n <= 80; ++n)
+        bench.records.WriteListingFile(std::to_string(n), ListingContent(BuildVars(bench.game)));
+    for (auto _ : state) benchmark::DoNotOptimize(MarketRows(bench.game));
+    state.SetItemsProcessed(state.iterations() * 81);
+}
+BENCHMARK(BM_MarketRows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

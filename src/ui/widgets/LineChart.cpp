@@ -244,11 +244,15 @@ void LineChart::PaintPointLabels(QPainter& painter, const QRectF& plot) const {
     const int every = std::max(1, (PointCount() + room - 1) / room);
     const double slot = plot.width() / static_cast<double>(std::max(PointCount(), 1));
     painter.setPen(kMuted);
+    double drawnTo = plot.left() - 8 - 1;
     for (int i = 0; i < PointCount(); i += every) {
         const double centre = plot.left() + slot * (i + 0.5);
         QRectF box(centre - widest / 2.0 - 8, plot.bottom() + 3, widest + 16, metrics.height());
         box.moveLeft(std::clamp(box.left(), plot.left() - 8, plot.right() - box.width() + 8));
+        // A label kept inside the plot can reach over its neighbour: skip it.
+        if (box.left() < drawnTo) continue;
         painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop, labels_[static_cast<std::size_t>(i)]);
+        drawnTo = box.right();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QSignalBlocker>
 
+#include "finance/DealAnalysis.h"
 #include "hints/Hints.h"
 #include "ui/shell/Controls.h"
 #include "ui/shell/Pictures.h"
@@ -27,10 +28,13 @@ BankerWindow::BankerWindow(WindowRegistry& registry)
     ui_->List1->setFixedHeight(ui_->List1->sizeHintForRow(0) * ui_->List1->count() +
                                2 * ui_->List1->frameWidth());
 
+    BuildAnalysisPanel();
+
     connect(rates_, &QButtonGroup::idClicked, this, &BankerWindow::TalkToTheBanker);
     connect(ui_->List1, &QListWidget::currentRowChanged, this, &BankerWindow::TalkToTheBanker);
     connect(ui_->Command1, &QPushButton::clicked, this, &BankerWindow::DealClick);
     connect(ui_->Command2, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui_->DealExplain, &QPushButton::toggled, this, &BankerWindow::ExplainClick);
 
     hintTimer_->setObjectName("HintTimer1");
     hintTimer_->setSingleShot(true);
@@ -94,6 +98,58 @@ void BankerWindow::DrawAgreement() {
     ui_->FIGURES_2->setText(Q(view_.required));
     // Once out of reach the figure stays red while the window is open.
     if (view_.requiredAboveCash) SetTone(ui_->FIGURES_2, "negative");
+    DrawAnalysis();
+}
+
+void BankerWindow::BuildAnalysisPanel() {
+    QString help;
+    int row = 0;
+    for (const DealFigureText& text : kDealFigureTexts) {
+        auto* name = new QLabel(Q(text.name), ui_->DealFiguresPage);
+        auto* value = new QLabel(ui_->DealFiguresPage);
+        name->setObjectName(QStringLiteral("DealName_%1").arg(row));
+        value->setObjectName(QStringLiteral("DealValue_%1").arg(row));
+        value->setProperty("role", "value");
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        name->setToolTip(Q(text.explanation));
+        value->setToolTip(Q(text.explanation));
+        ui_->DealGrid->addWidget(name, row, 0);
+        ui_->DealGrid->addWidget(value, row, 1);
+        dealValues_.push_back(value);
+        help += QStringLiteral("<p><b>%1</b><br>%2</p>")
+                    .arg(Q(text.name).toHtmlEscaped(), Q(text.explanation).toHtmlEscaped());
+        ++row;
+    }
+    ui_->DealHelp->setHtml(help);
+}
+
+void BankerWindow::DrawAnalysis() {
+    const DealAnalysis analysis =
+        AnalyseDeal(registry_.game(), view_.snapshot, RateOption(), TermOption());
+    const std::vector<DealLine> lines = DealLines(analysis);
+    for (std::size_t i = 0; i < dealValues_.size(); ++i) {
+        dealValues_[i]->setText(i < lines.size() ? Q(lines[i].value) : QString());
+    }
+    // Money the deal loses is red, as everywhere in the game.
+    const bool loses[] = {analysis.cashFlow < 0, analysis.capRate < 0,
+                          analysis.cashOnCash.value_or(0) < 0};
+    const DealFigure figures[] = {DealFigure::CashFlow, DealFigure::CapRate,
+                                  DealFigure::CashOnCash};
+    for (std::size_t i = 0; i < std::size(figures); ++i) {
+        const auto at = static_cast<std::size_t>(figures[i]);
+        if (at < dealValues_.size())
+            SetTone(dealValues_[at], analysis.usable && loses[i] ? "negative" : "");
+    }
+    QStringList notes;
+    for (const std::string& note : DealNotes(analysis)) notes << Q(note);
+    ui_->DealNotes->setText(notes.join(QStringLiteral("\n\n")));
+    ui_->DealNotes->setVisible(!notes.isEmpty());
+}
+
+void BankerWindow::ExplainClick(bool explain) {
+    ui_->DealPages->setCurrentIndex(explain ? 1 : 0);
+    ui_->DealExplain->setText(explain ? QStringLiteral("Back To The Figures")
+                                      : QStringLiteral("What Do These Mean?"));
 }
 
 void BankerWindow::DealClick() {

@@ -4,15 +4,21 @@
 // The banker: the purchase agreement for one listing, with three rate options
 // and four loan terms, and "DEAL" to buy the home.
 //
+// Beside the agreement, the deal analysis: what the deal picked would earn
+// and cost each month, each figure explained in its tool tip and on the
+// panel's second page, with the notes where the bank's ways surprise.
+//
 // The banker stays on the listing the browser gave it, however the browser
 // moves on meanwhile; the figures, the checks and the purchase all refer to
 // the house its panel shows.
 
 #include <QButtonGroup>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "finance/Purchase.h"
 
@@ -49,6 +55,9 @@ class BankerWindow : public QWidget {
     int TermOption() const;
     void DrawHouse();
     void DrawAgreement();
+    void BuildAnalysisPanel();
+    void DrawAnalysis();
+    void ExplainClick(bool explain);
     void HintTimerTick();
 
     WindowRegistry& registry_;
@@ -56,6 +65,7 @@ class BankerWindow : public QWidget {
     QButtonGroup* rates_;
     QTimer* hintTimer_;
     BankerView view_;
+    std::vector<QLabel*> dealValues_;  // one per deal figure, in the order of DealLines
 };
 
 }  // namespace deedwell::ui

@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "finance/ExtraPayment.h"
+#include "finance/LoanSchedule.h"
 #include "ui/shell/PlainText.h"
 #include "ui/shell/Text.h"
 #include "ui/shell/WindowRegistry.h"
@@ -19,6 +20,7 @@ ExtraPaymentWindow::ExtraPaymentWindow(WindowRegistry& registry)
     connect(ui_->Command1, &QPushButton::clicked, this, &ExtraPaymentWindow::MakePaymentClick);
     connect(ui_->Command2, &QPushButton::clicked, this, &QWidget::close);
     connect(ui_->Text1, &QLineEdit::returnPressed, this, &ExtraPaymentWindow::MakePaymentClick);
+    connect(ui_->Text1, &QLineEdit::textChanged, this, &ExtraPaymentWindow::DrawPreview);
     ShowHome();
 }
 
@@ -39,6 +41,14 @@ void ExtraPaymentWindow::ShowHome() {
     ui_->CashBar->setText(Q(view.CashBar));
     ui_->Label2->setText(Q(view.Label2));
     ui_->Text1->setText(Q(view.Text1));
+}
+
+void ExtraPaymentWindow::DrawPreview() {
+    const int row = PortfolioRow();
+    if (row < 0) return;
+    const ExtraPaymentPreview preview = PreviewExtraPayment(
+        registry_.game(), static_cast<std::size_t>(row), Std(ui_->Text1->text()));
+    ui_->Preview->setText(preview.valid ? Q(preview.text) : QString());
 }
 
 void ExtraPaymentWindow::MakePaymentClick() {

@@ -2,7 +2,8 @@
 // Window objectName: "MakePayment".
 //
 // The payment window: whole dollars off the loan of the home the portfolio
-// shows, on top of the monthly payments.
+// shows, on top of the monthly payments. Before the player pays, it tells
+// what the amount typed would save (PreviewExtraPayment).
 //
 // It has no home of its own: every redraw and every press asks the portfolio
 // which home it shows, and the portfolio redraws this window whenever it
@@ -33,6 +34,8 @@ class ExtraPaymentWindow : public QWidget {
     void MakePaymentClick();  // Command1
 
   private:
+    // What the amount typed would save, under the amount.
+    void DrawPreview();
     // The portfolio's home as a ledger row; -1 without one.
     int PortfolioRow() const;
 

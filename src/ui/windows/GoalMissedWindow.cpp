@@ -5,6 +5,7 @@
 #include "ui/shell/PlainText.h"
 #include "ui/shell/Text.h"
 #include "ui/shell/WindowRegistry.h"
+#include "ui/windows/LifeReportWindow.h"
 #include "ui_GoalMissedWindow.h"
 
 namespace deedwell::ui {
@@ -23,6 +24,12 @@ GoalMissedWindow::GoalMissedWindow(WindowRegistry& registry)
     connect(ui_->Command1, &QPushButton::clicked, this, &QWidget::close);
     // Ends at once: no exit question, nothing saved.
     connect(ui_->Command2, &QPushButton::clicked, this, [this] { registry_.EndProgram(); });
+    connect(ui_->LifeReportButton, &QPushButton::clicked, this, [this] {
+        LifeReportWindow* report = registry_.ShowUnlessShowing<LifeReportWindow>();
+        report->Reload();
+        report->raise();
+        report->activateWindow();
+    });
 }
 
 GoalMissedWindow::~GoalMissedWindow() = default;

@@ -2,7 +2,8 @@
 // Window objectName: "NoGoal".
 //
 // The losing window: the years of the plan have run out. Its picture says
-// it all; the player may go on playing or end the program.
+// it all; the player may go on playing or end the program, or read the life
+// report for the words of what the life came to.
 
 #include <QWidget>
 #include <memory>

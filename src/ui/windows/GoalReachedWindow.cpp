@@ -6,6 +6,7 @@
 #include "ui/shell/PlainText.h"
 #include "ui/shell/Text.h"
 #include "ui/shell/WindowRegistry.h"
+#include "ui/windows/LifeReportWindow.h"
 #include "ui_GoalReachedWindow.h"
 
 namespace deedwell::ui {
@@ -29,6 +30,12 @@ GoalReachedWindow::GoalReachedWindow(WindowRegistry& registry)
     const QString longest =
         Q(WinningText(registry_.game())) + QStringLiteral(" $999,999,999 $999,999,999");
     ReserveWrappedHeight(ui_->NetStatus, ui_->NetStatus->minimumWidth(), {longest});
+    connect(ui_->LifeReportButton, &QPushButton::clicked, this, [this] {
+        LifeReportWindow* report = registry_.ShowUnlessShowing<LifeReportWindow>();
+        report->Reload();
+        report->raise();
+        report->activateWindow();
+    });
 }
 
 GoalReachedWindow::~GoalReachedWindow() = default;

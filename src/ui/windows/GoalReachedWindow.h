@@ -2,7 +2,8 @@
 // Window objectName: "YESGOAL".
 //
 // The winning window: the goal is reached. It shows the inflation lesson in
-// NetStatus and lets the player go on playing or end the program.
+// NetStatus and lets the player go on playing or end the program, or read
+// the life report.
 
 #include <QWidget>
 #include <memory>

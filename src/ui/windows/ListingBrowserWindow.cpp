@@ -13,6 +13,7 @@
 #include "ui/shell/WindowRegistry.h"
 #include "ui/windows/BankerWindow.h"
 #include "ui/windows/MainScreen.h"
+#include "ui/windows/MarketTableWindow.h"
 #include "ui_ListingBrowserWindow.h"
 
 namespace deedwell::ui {
@@ -31,6 +32,8 @@ ListingBrowserWindow::ListingBrowserWindow(WindowRegistry& registry)
     connect(ui_->HouseSelect, &QScrollBar::valueChanged, this, &ListingBrowserWindow::HouseHasChanged);
     connect(ui_->Command1, &QPushButton::clicked, this, &ListingBrowserWindow::TalkWithYourBankerClick);
     connect(ui_->Command2, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui_->CompareListings, &QPushButton::clicked, this,
+            &ListingBrowserWindow::CompareListingsClick);
 
     hintTimer_->setObjectName("HintTimer");
     hintTimer_->setSingleShot(true);
@@ -60,6 +63,12 @@ void ListingBrowserWindow::ShowHomes() {
 }
 
 int ListingBrowserWindow::Position() const { return ui_->HouseSelect->value(); }
+
+void ListingBrowserWindow::ShowPosition(int position) {
+    ui_->HouseSelect->setValue(position);
+    raise();
+    activateWindow();
+}
 
 void ListingBrowserWindow::HouseHasChanged() {
     const ListingView view = BrowseTo(registry_.game(), Position());
@@ -98,6 +107,13 @@ void ListingBrowserWindow::TalkWithYourBankerClick() {
     registry_.ShowUnlessShowing<BankerWindow>()->LoadHouse(position);
 }
 
+void ListingBrowserWindow::CompareListingsClick() {
+    auto* table = registry_.ShowUnlessShowing<MarketTableWindow>();
+    table->Reload();
+    table->raise();
+    table->activateWindow();
+}
+
 void ListingBrowserWindow::HintTimerTick() {
     hintTimer_->stop();
     HintRealEstate(registry_.game());
@@ -109,8 +125,9 @@ void ListingBrowserWindow::closeEvent(QCloseEvent* event) {
         screen->activateWindow();
         screen->raise();
     }
-    // The banker only ever works beside the browser.
+    // The banker and the table only ever work beside the browser.
     registry_.Close<BankerWindow>();
+    registry_.Close<MarketTableWindow>();
 }
 
 }  // namespace deedwell::ui

@@ -28,9 +28,13 @@ class ListingBrowserWindow : public QWidget {
     // game's current listing).
     void HouseHasChanged();
     int Position() const;
+    // Moves to browser position `position` and brings the window forward.
+    void ShowPosition(int position);
 
     // "Talk With Your Banker" (Command1).
     void TalkWithYourBankerClick();
+    // "Compare Listings": the market as one table.
+    void CompareListingsClick();
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -21,6 +21,7 @@
 #include "ui/shell/WindowRegistry.h"
 #include "ui/windows/AlertListModel.h"
 #include "ui/windows/BorrowingWindow.h"
+#include "ui/windows/HistoryWindow.h"
 #include "ui/windows/HomeWindow.h"
 #include "ui/windows/ListingBrowserWindow.h"
 #include "ui/windows/MusicPlayerWindow.h"
@@ -71,6 +72,8 @@ MainScreen::MainScreen(WindowRegistry& registry)
             [this] { registry_.ShowUnlessShowing<PortfolioWindow>(); });
     connect(ui_->Command7, &QPushButton::clicked, this,
             [this] { registry_.ShowUnlessShowing<RealtorWindow>(); });
+    connect(ui_->MyHistory, &QPushButton::clicked, this,
+            [this] { registry_.ShowUnlessShowing<HistoryWindow>(); });
     // Only the "offer waiting" picture answers a click.
     ui_->Offers_YES->installEventFilter(this);
     MakeClickable(ui_->Offers_YES);
@@ -125,6 +128,7 @@ void MainScreen::RefreshAll() {
     // shows everything else.
     RefreshGoals(registry_.game());
     Draw();
+    if (HistoryWindow* history = registry_.Find<HistoryWindow>()) history->Reload();
 }
 
 void MainScreen::DisplayMonth() {

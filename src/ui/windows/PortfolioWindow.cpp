@@ -11,6 +11,7 @@
 #include "ui/shell/WindowRegistry.h"
 #include "ui/windows/ConstructionManagerWindow.h"
 #include "ui/windows/ExtraPaymentWindow.h"
+#include "ui/windows/LoanScheduleWindow.h"
 #include "ui/windows/MainScreen.h"
 #include "ui_PortfolioWindow.h"
 
@@ -30,6 +31,7 @@ PortfolioWindow::PortfolioWindow(WindowRegistry& registry)
     connect(ui_->HOUSE, &QScrollBar::valueChanged, this, &PortfolioWindow::HouseHasChanged);
     connect(ui_->Command1, &QPushButton::clicked, this, &PortfolioWindow::MakeMortgagePaymentClick);
     connect(ui_->Command2, &QPushButton::clicked, this, &PortfolioWindow::MakeImprovementClick);
+    connect(ui_->LoanSchedule, &QPushButton::clicked, this, &PortfolioWindow::LoanScheduleClick);
 
     hintTimer_->setObjectName("HintTimer");
     hintTimer_->setSingleShot(true);
@@ -50,6 +52,7 @@ void PortfolioWindow::LoadHomes() {
     // With nothing to act on, the buttons look as dead as they are.
     ui_->Command1->setEnabled(hasHomes_);
     ui_->Command2->setEnabled(hasHomes_);
+    ui_->LoanSchedule->setEnabled(hasHomes_);
     if (!hasHomes_) return;
     {
         // The range is set quietly; home 1 is then drawn once.
@@ -83,11 +86,19 @@ void PortfolioWindow::HouseHasChanged() {
         ui_->Label5->setText(Q(view.Label5));
     }
     if (ExtraPaymentWindow* payment = registry_.Find<ExtraPaymentWindow>()) payment->ShowHome();
+    if (LoanScheduleWindow* schedule = registry_.Find<LoanScheduleWindow>()) schedule->ShowHome();
 }
 
 void PortfolioWindow::MakeMortgagePaymentClick() {
     if (ShownRow() < 0) return;
     registry_.ShowUnlessShowing<ExtraPaymentWindow>();
+}
+
+void PortfolioWindow::LoanScheduleClick() {
+    if (ShownRow() < 0) return;
+    LoanScheduleWindow* schedule = registry_.ShowUnlessShowing<LoanScheduleWindow>();
+    schedule->raise();
+    schedule->activateWindow();
 }
 
 void PortfolioWindow::MakeImprovementClick() {
@@ -102,6 +113,7 @@ void PortfolioWindow::MakeImprovementClick() {
 void PortfolioWindow::closeEvent(QCloseEvent* event) {
     // The payment window has no home without this window.
     registry_.Close<ExtraPaymentWindow>();
+    registry_.Close<LoanScheduleWindow>();
     if (MainScreen* screen = registry_.Find<MainScreen>()) screen->activateWindow();
     QWidget::closeEvent(event);
 }

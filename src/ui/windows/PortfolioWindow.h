@@ -6,8 +6,8 @@
 // home shown.
 //
 // The scroll range is the number of homes when the window opens. The payment
-// window works on whatever home this window shows, so every redraw here
-// redraws it too, and closing this window closes it.
+// and loan schedule windows work on whatever home this window shows, so every
+// redraw here redraws them too, and closing this window closes them.
 
 #include <QTimer>
 #include <QWidget>
@@ -38,6 +38,7 @@ class PortfolioWindow : public QWidget {
 
     void MakeMortgagePaymentClick();  // Command1
     void MakeImprovementClick();      // Command2
+    void LoanScheduleClick();         // the home's loan, month by month
 
   protected:
     void closeEvent(QCloseEvent* event) override;

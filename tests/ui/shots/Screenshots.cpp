@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 #include <cstdio>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "audio/SdlPlayback.h"
 #include "common/Numbers.h"
 #include "finance/Loans.h"
+#include "finance/Purchase.h"
 #include "hints/Hints.h"
 #include "market/Listings.h"
 #include "market/RandomInt.h"
@@ -39,10 +41,14 @@
 #include "ui/windows/GoalMissedWindow.h"
 #include "ui/windows/GoalReachedWindow.h"
 #include "ui/windows/HintWindow.h"
+#include "ui/windows/HistoryWindow.h"
 #include "ui/windows/HomeWindow.h"
+#include "ui/windows/LifeReportWindow.h"
 #include "ui/windows/ListingBrowserWindow.h"
 #include "ui/windows/LoadingWindow.h"
+#include "ui/windows/LoanScheduleWindow.h"
 #include "ui/windows/MainScreen.h"
+#include "ui/windows/MarketTableWindow.h"
 #include "ui/windows/MoveInWindow.h"
 #include "ui/windows/MusicPlayerWindow.h"
 #include "ui/windows/NewGameWindow.h"
@@ -185,6 +191,62 @@ void ShootBuying(ui::WindowRegistry& registry, Game& game, testing::RecordingDia
     Shot(screen, "main-screen-alerts");
 }
 
+// The windows that show the game's arithmetic: the market table, the
+// banker's explanations, a loan's schedule, the extra payment's preview, the
+// history and the life report, late in the life the walk has played.
+void ShootTrainer(ui::WindowRegistry& registry, Game& game) {
+    auto* screen = registry.Find<ui::MainScreen>();
+    // A home bought through the banker's own rule and a year lived with it,
+    // so the history and the report have a home of the player's cash to show.
+    const std::string income = game.state.MonthlyIncome;
+    game.state.MonthlyIncome = "40000";
+    for (const std::string& number : game.records.ListRecords("realestate")) {
+        const Listing listing = ReadListing(game.records, number);
+        if (!listing.usable || game.ledger.IsOwned(number)) continue;
+        if (Deal(game, LoadBanker(game, number, 1, 0).snapshot, 1, 0)) break;
+    }
+    game.state.MonthlyIncome = income;
+    for (int month = 0; month < 12; ++month) {
+        QTest::mouseClick(Child(screen, "Command1"), Qt::LeftButton);
+    }
+    QTest::mouseClick(Child(screen, "Command4"), Qt::LeftButton);
+    auto* browser = registry.Find<ui::ListingBrowserWindow>();
+    QTest::mouseClick(Child(browser, "CompareListings"), Qt::LeftButton);
+    auto* table = registry.Find<ui::MarketTableWindow>();
+    Shot(table, "market-table");
+    // The banker on the listing the table shows first, explaining itself.
+    auto* view = qobject_cast<QTableView*>(Child(table, "Listings"));
+    table->ShowInBrowser(view->model()->rowCount() > 1 ? 1 : 0);
+    QTest::mouseClick(Child(browser, "Command1"), Qt::LeftButton);
+    if (auto* banker = registry.Find<ui::BankerWindow>()) {
+        QTest::mouseClick(Child(banker, "DealExplain"), Qt::LeftButton);
+        Shot(banker, "banker-explained");
+    }
+    browser->close();
+
+    QTest::mouseClick(Child(screen, "Command3"), Qt::LeftButton);
+    auto* portfolio = registry.Find<ui::PortfolioWindow>();
+    auto* homes = qobject_cast<QScrollBar*>(Child(portfolio, "HOUSE"));
+    homes->setValue(homes->maximum());
+    QTest::mouseClick(Child(portfolio, "LoanSchedule"), Qt::LeftButton);
+    Shot(registry.Find<ui::LoanScheduleWindow>(), "loan-schedule");
+    QTest::mouseClick(Child(portfolio, "Command1"), Qt::LeftButton);
+    auto* payment = registry.Find<ui::ExtraPaymentWindow>();
+    qobject_cast<QLineEdit*>(Child(payment, "Text1"))->setText("5000");
+    Shot(payment, "payment-preview");
+    portfolio->close();
+
+    QTest::mouseClick(Child(screen, "MyHistory"), Qt::LeftButton);
+    auto* history = registry.Find<ui::HistoryWindow>();
+    Shot(history, "history");
+    history->close();
+
+    game.screens.ShowGoalWindow(false, "");
+    QTest::mouseClick(Child(registry.Find<ui::GoalMissedWindow>(), "LifeReportButton"),
+                      Qt::LeftButton);
+    Shot(registry.Find<ui::LifeReportWindow>(), "life-report");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -306,5 +368,6 @@ int main(int argc, char** argv) {
     Shot(registry.Find<ui::OfferWindow>(), "offer");
     ShootMusicHintsAndGoals(registry, game);
     ShootBuying(registry, game, dialogs);
+    ShootTrainer(registry, game);
     return 0;
 }
