@@ -109,6 +109,8 @@ void BankerWindow::BuildAnalysisPanel() {
         auto* value = new QLabel(ui_->DealFiguresPage);
         name->setObjectName(QStringLiteral("DealName_%1").arg(row));
         value->setObjectName(QStringLiteral("DealValue_%1").arg(row));
+        name->setTextFormat(Qt::PlainText);
+        value->setTextFormat(Qt::PlainText);
         value->setProperty("role", "value");
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         name->setToolTip(Q(text.explanation));

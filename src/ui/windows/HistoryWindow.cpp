@@ -5,6 +5,7 @@
 #include <QSaveFile>
 
 #include "simulation/History.h"
+#include "ui/shell/PlainText.h"
 #include "ui/shell/ScheduleTableModel.h"
 #include "ui/shell/Text.h"
 #include "ui/shell/WindowRegistry.h"
@@ -29,6 +30,7 @@ HistoryWindow::HistoryWindow(WindowRegistry& registry)
       registry_(registry),
       ui_(std::make_unique<Ui::HistoryWindow>()) {
     ui_->setupUi(this);
+    ShowTextsPlain(this);
     setWindowTitle(LabelCaption(registry_.game().state.GameTitle));
     ui_->WealthChart->SetTitle(QStringLiteral("Net worth and debt"));
     ui_->WealthChart->SetValueFormat("$#,##0");

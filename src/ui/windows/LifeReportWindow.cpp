@@ -4,6 +4,7 @@
 #include <QLayoutItem>
 
 #include "simulation/LifeReport.h"
+#include "ui/shell/PlainText.h"
 #include "ui/shell/ScheduleTableModel.h"
 #include "ui/shell/Text.h"
 #include "ui/shell/WindowRegistry.h"
@@ -29,6 +30,7 @@ LifeReportWindow::LifeReportWindow(WindowRegistry& registry)
       registry_(registry),
       ui_(std::make_unique<Ui::LifeReportWindow>()) {
     ui_->setupUi(this);
+    ShowTextsPlain(this);
     setWindowTitle(LabelCaption(registry_.game().state.GameTitle));
     ui_->NetWorthChart->SetTitle(QStringLiteral("Net worth"));
     ui_->NetWorthChart->SetValueFormat("$#,##0");
@@ -61,6 +63,7 @@ void LifeReportWindow::Reload() {
         const qsizetype colon = line.indexOf(QStringLiteral(": "));
         if (colon < 0) {
             auto* note = new QLabel(line, ui_->LinesPanel);
+            note->setTextFormat(Qt::PlainText);  // names the player's homes
             note->setWordWrap(true);
             note->setProperty("role", "note");
             ui_->ReportGrid->addWidget(note, row++, 0, 1, 2);
@@ -68,6 +71,8 @@ void LifeReportWindow::Reload() {
         }
         auto* caption = new QLabel(line.left(colon + 1), ui_->LinesPanel);
         auto* value = new QLabel(line.mid(colon + 2), ui_->LinesPanel);
+        caption->setTextFormat(Qt::PlainText);
+        value->setTextFormat(Qt::PlainText);  // a home's address among them
         caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         value->setProperty("role", "value");
         value->setWordWrap(true);

@@ -8,6 +8,7 @@
 #include "common/Numbers.h"
 #include "finance/LoanSchedule.h"
 #include "property/Portfolio.h"
+#include "ui/shell/PlainText.h"
 #include "ui/shell/ScheduleTableModel.h"
 #include "ui/shell/Text.h"
 #include "ui/shell/WindowRegistry.h"
@@ -23,6 +24,7 @@ LoanScheduleWindow::LoanScheduleWindow(WindowRegistry& registry)
       ui_(std::make_unique<Ui::LoanScheduleWindow>()),
       model_(new ScheduleTableModel(this)) {
     ui_->setupUi(this);
+    ShowTextsPlain(this);
     setWindowTitle(LabelCaption(registry_.game().state.GameTitle));
     ui_->ScheduleTable->setModel(model_);
     ui_->ScheduleTable->verticalHeader()->hide();

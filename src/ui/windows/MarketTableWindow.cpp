@@ -9,6 +9,7 @@
 #include "common/Numbers.h"
 #include "finance/MarketRows.h"
 #include "ui/shell/MarketTableModel.h"
+#include "ui/shell/PlainText.h"
 #include "ui/shell/Text.h"
 #include "ui/shell/WindowRegistry.h"
 #include "ui/windows/ListingBrowserWindow.h"
@@ -23,6 +24,7 @@ MarketTableWindow::MarketTableWindow(WindowRegistry& registry)
       model_(new MarketTableModel(this)),
       filter_(new MarketFilter(this)) {
     ui_->setupUi(this);
+    ShowTextsPlain(this);
     filter_->setSourceModel(model_);
     ui_->Listings->setModel(filter_);
     ui_->Listings->verticalHeader()->hide();

@@ -181,7 +181,7 @@ TEST(Keyboard, TabFollowsTheLayout) {
     EXPECT_EQ(TabOrder(g.screen),
               (std::vector<std::string>{"Alerts", "Command6", "Command9", "Command8", "Command1",
                                         "Command2", "Command4", "Command5", "Command3", "Command7",
-                                        "Check1"}));
+                                        "MyHistory", "Check1"}));
     EXPECT_EQ(TabOrder(g.registry.ShowUnlessShowing<ui::HomeWindow>()),
               (std::vector<std::string>{"ListHomes", "Command3", "Command1", "Command2"}));
     UiGame start;
