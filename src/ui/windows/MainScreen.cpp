@@ -14,6 +14,7 @@
 #include "simulation/Wealth.h"
 #include "ui/shell/Controls.h"
 #include "ui/shell/Pictures.h"
+#include "ui/shell/SavedLives.h"
 #include "ui/shell/Text.h"
 #include "ui/shell/WindowRegistry.h"
 #include "ui/windows/BorrowingWindow.h"
@@ -23,6 +24,7 @@
 #include "ui/windows/OfferWindow.h"
 #include "ui/windows/PortfolioWindow.h"
 #include "ui/windows/RealtorWindow.h"
+#include "ui/windows/RewindWindow.h"
 #include "ui_MainScreen.h"
 
 namespace deedwell::ui {
@@ -65,6 +67,12 @@ MainScreen::MainScreen(WindowRegistry& registry)
             [this] { registry_.ShowUnlessShowing<PortfolioWindow>(); });
     connect(ui_->Command7, &QPushButton::clicked, this,
             [this] { registry_.ShowUnlessShowing<RealtorWindow>(); });
+    connect(ui_->GoBackTo, &QPushButton::clicked, this,
+            [this] { registry_.ShowUnlessShowing<RewindWindow>(); });
+    // Without a store there is nothing to go back to.
+    const bool saving = registry_.lives && registry_.lives->Saving();
+    ui_->GoBackTo->setEnabled(saving);
+    if (!saving) ui_->GoBackTo->setToolTip(QStringLiteral("Lives are not being saved"));
     // Only the "offer waiting" picture answers a click.
     ui_->Offers_YES->installEventFilter(this);
     ui_->Offers_YES->setCursor(Qt::PointingHandCursor);
