@@ -123,6 +123,8 @@ public:
     ~LifeStore();
 
     const std::filesystem::path& File() const { return file_; }
+    // False for a store opened read-only, or one the process may not write.
+    bool Writable() const { return writable_; }
 
     // A new life with one empty branch; returns its id. Save it next.
     std::int64_t StartLife(const std::string& name);

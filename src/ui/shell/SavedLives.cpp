@@ -14,10 +14,17 @@ void SavedLives::Open(const std::filesystem::path& file) {
     failed_ = false;
     try {
         store_ = std::make_unique<LifeStore>(LifeStore::Open(file));
+        if (!store_->Writable()) OnlyReading(file);
         return;
     } catch (const StoreError& error) {
         if (error.kind != StoreError::Kind::Damaged) {
-            game_.dialogs.ShowMessage(error.what() + std::string(kWithoutSaving));
+            // A store that cannot be written may still be read.
+            try {
+                store_ = std::make_unique<LifeStore>(LifeStore::OpenReadOnly(file));
+                OnlyReading(file);
+            } catch (const StoreError&) {
+                game_.dialogs.ShowMessage(error.what() + std::string(kWithoutSaving));
+            }
             return;
         }
         // One message for both: what is wrong, and where the file went.
@@ -32,6 +39,14 @@ void SavedLives::Open(const std::filesystem::path& file) {
         }
         game_.dialogs.ShowMessage(text);
     }
+}
+
+void SavedLives::OnlyReading(const std::filesystem::path& file) {
+    // Its lives can still be continued, but nothing new is kept.
+    failed_ = true;
+    game_.dialogs.ShowMessage(file.filename().string() +
+                              " can only be read: your saved lives can be continued, but nothing "
+                              "you play is saved." + kWithoutSaving);
 }
 
 std::vector<LifeSummary> SavedLives::RecentLives() const {
@@ -82,7 +97,8 @@ std::vector<BranchSummary> SavedLives::Branches() const {
 }
 
 bool SavedLives::GoBack(std::int64_t branch, std::int64_t month) {
-    if (!Saving() || !life_) return false;
+    if (!life_) return false;
+    if (!Saving()) return NotSaving();
     try {
         store_->GoBack(*life_, branch, month, game_);
     } catch (const StoreError& error) {
@@ -93,7 +109,8 @@ bool SavedLives::GoBack(std::int64_t branch, std::int64_t month) {
 }
 
 bool SavedLives::ContinueBranch(std::int64_t branch) {
-    if (!Saving() || !life_) return false;
+    if (!life_) return false;
+    if (!Saving()) return NotSaving();
     try {
         store_->ContinueBranch(*life_, branch, game_);
     } catch (const StoreError& error) {
@@ -132,6 +149,11 @@ void SavedLives::Save() {
 void SavedLives::StopSaving(const StoreError& error) {
     failed_ = true;
     game_.dialogs.ShowMessage(error.what() + std::string(kWithoutSaving));
+}
+
+bool SavedLives::NotSaving() const {
+    game_.dialogs.ShowMessage("Lives are not being saved, so going back is not possible.");
+    return false;
 }
 
 bool SavedLives::Tell(const StoreError& error) const {

@@ -70,6 +70,8 @@ class SavedLives : public Journal {
     // Tells the player once and stops saving.
     void StopSaving(const StoreError& error);
     bool Tell(const StoreError& error) const;
+    bool NotSaving() const;
+    void OnlyReading(const std::filesystem::path& file);
 
     Game& game_;
     std::unique_ptr<LifeStore> store_;
