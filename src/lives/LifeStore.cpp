@@ -211,7 +211,7 @@ void LifeStore::Save(std::int64_t life, const Game& game) {
     // Everything that can fail without the store comes first.
     std::string blob;
     try {
-        blob = PackSnapshot(WriteSnapshot(game));
+        blob = PackSnapshot(WriteSnapshot(game, written_));
     } catch (const SnapshotError& e) {
         throw StoreError(Kind::BadLife, std::string("The game cannot be saved: ") + e.what());
     }

@@ -161,6 +161,7 @@ private:
     std::filesystem::path file_;
     std::unique_ptr<SQLite::Database> db_;
     bool writable_ = true;
+    SnapshotCache written_;  // what the last save wrote
 };
 
 // Renames a refused store to "<file>.bad-YYYYMMDD-HHMMSS" (with "-2", "-3",
