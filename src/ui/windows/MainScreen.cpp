@@ -69,10 +69,6 @@ MainScreen::MainScreen(WindowRegistry& registry)
             [this] { registry_.ShowUnlessShowing<RealtorWindow>(); });
     connect(ui_->GoBackTo, &QPushButton::clicked, this,
             [this] { registry_.ShowUnlessShowing<RewindWindow>(); });
-    // Without a store there is nothing to go back to.
-    const bool saving = registry_.lives && registry_.lives->Saving();
-    ui_->GoBackTo->setEnabled(saving);
-    if (!saving) ui_->GoBackTo->setToolTip(QStringLiteral("Lives are not being saved"));
     // Only the "offer waiting" picture answers a click.
     ui_->Offers_YES->installEventFilter(this);
     ui_->Offers_YES->setCursor(Qt::PointingHandCursor);
@@ -144,6 +140,11 @@ void MainScreen::Draw() {
     DrawAlerts();
     DrawOffers();
     DrawCharts();
+    // Without a store, or once saving failed, there is nothing to go back to.
+    const bool saving = registry_.lives && registry_.lives->Saving();
+    ui_->GoBackTo->setEnabled(saving);
+    ui_->GoBackTo->setToolTip(saving ? QStringLiteral("Play this life again from an earlier month")
+                                     : QStringLiteral("Lives are not being saved"));
 }
 
 void MainScreen::DrawFigures() {

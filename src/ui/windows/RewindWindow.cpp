@@ -53,7 +53,10 @@ RewindWindow::~RewindWindow() = default;
 
 void RewindWindow::AddGroup(const QString& title) {
     auto* group = new QTreeWidgetItem(ui_->MonthList, {title});
-    group->setFlags(Qt::ItemIsEnabled);
+    // A heading, not a choice: it never takes the selection or the focus.
+    group->setFlags(Qt::NoItemFlags);
+    group->setForeground(kMonthColumn, palette().color(QPalette::WindowText));
+    group->setFirstColumnSpanned(true);
     QFont bold = group->font(kMonthColumn);
     bold.setBold(true);
     group->setFont(kMonthColumn, bold);
