@@ -107,7 +107,8 @@ void BM_SaveAfterAMonth(benchmark::State& state) {
         life.game.state.CurrentMonth += 1;
         for (OwnedHome& home : life.game.ledger.Rows()) home.principal -= 1;
         life.game.alerts.pop_back();
-        life.game.alerts.insert(life.game.alerts.begin(), {"Repair request for 12 Lake Drive", 99, Alert::kRepair});
+        life.game.alerts.insert(life.game.alerts.begin(),
+                                {"Repair request for 12 Lake Drive", 99, Alert::kRepair});
         store.Save(id, life.game);
     }
 }

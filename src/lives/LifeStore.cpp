@@ -125,7 +125,9 @@ std::int64_t MonthIndex(const Game& game) {
            static_cast<std::int64_t>(game.state.CurrentMonth) - 1;
 }
 
-bool SecondGenerationDone(const Game& game) { return !game.screen.PRECASH.empty(); }
+bool SecondGenerationDone(const Game& game) {
+    return !game.screen.PRECASH.empty();
+}
 
 std::string MonthText(std::int64_t monthIndex) {
     const std::int64_t month = ((monthIndex % 12) + 12) % 12;

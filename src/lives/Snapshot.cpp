@@ -51,7 +51,9 @@ Json StateJson(const Game& game) {
     return state;
 }
 
-std::string WriteState(const Game& game, SnapshotCache&) { return snapshot::Text(StateJson(game)); }
+std::string WriteState(const Game& game, SnapshotCache&) {
+    return snapshot::Text(StateJson(game));
+}
 
 void ReadState(const Json& json, Snapshot& out) {
     snapshot::TakeRecord(
@@ -66,12 +68,16 @@ std::string InProgramDirectory(const Game& game, const std::string& picture) {
 std::string RowName(std::size_t row) { return "ledger[" + std::to_string(row) + "]"; }
 
 std::string WriteLedger(const Game& game, SnapshotCache& cache) {
-    return snapshot::ListText(game.ledger.Rows(), cache.rows, [](const OwnedHome& home, std::size_t i) {
-        return snapshot::PutRecord(
-            home, [](auto& r, auto&& v) { snapshot::EachHomeValue(r, v); }, RowName(i));
-    }, [](const OwnedHome& home) {
-        return snapshot::RecordBytes(home, [](auto& r, auto&& v) { snapshot::EachHomeValue(r, v); });
-    });
+    return snapshot::ListText(
+        game.ledger.Rows(), cache.rows,
+        [](const OwnedHome& home, std::size_t i) {
+            return snapshot::PutRecord(
+                home, [](auto& r, auto&& v) { snapshot::EachHomeValue(r, v); }, RowName(i));
+        },
+        [](const OwnedHome& home) {
+            return snapshot::RecordBytes(home,
+                                         [](auto& r, auto&& v) { snapshot::EachHomeValue(r, v); });
+        });
 }
 
 void ReadLedger(const Json& json, Snapshot& out) {
@@ -87,12 +93,16 @@ void ReadLedger(const Json& json, Snapshot& out) {
 std::string AlertName(std::size_t index) { return "alerts[" + std::to_string(index) + "]"; }
 
 std::string WriteAlerts(const Game& game, SnapshotCache& cache) {
-    return snapshot::ListText(game.alerts, cache.alerts, [](const Alert& alert, std::size_t i) {
-        return snapshot::PutRecord(
-            alert, [](auto& r, auto&& v) { snapshot::EachAlertValue(r, v); }, AlertName(i));
-    }, [](const Alert& alert) {
-        return snapshot::RecordBytes(alert, [](auto& r, auto&& v) { snapshot::EachAlertValue(r, v); });
-    });
+    return snapshot::ListText(
+        game.alerts, cache.alerts,
+        [](const Alert& alert, std::size_t i) {
+            return snapshot::PutRecord(
+                alert, [](auto& r, auto&& v) { snapshot::EachAlertValue(r, v); }, AlertName(i));
+        },
+        [](const Alert& alert) {
+            return snapshot::RecordBytes(alert,
+                                         [](auto& r, auto&& v) { snapshot::EachAlertValue(r, v); });
+        });
 }
 
 void ReadAlerts(const Json& json, Snapshot& out) {
@@ -111,7 +121,9 @@ Json ScreenJson(const Game& game) {
         game.screen, [](auto& r, auto&& v) { snapshot::EachScreenValue(r, v); }, "screen");
 }
 
-std::string WriteScreen(const Game& game, SnapshotCache&) { return snapshot::Text(ScreenJson(game)); }
+std::string WriteScreen(const Game& game, SnapshotCache&) {
+    return snapshot::Text(ScreenJson(game));
+}
 
 void ReadScreen(const Json& json, Snapshot& out) {
     snapshot::TakeRecord(
@@ -123,7 +135,9 @@ Json RandomJson(const Game& game) {
     return state.empty() ? Json(nullptr) : Json(state);
 }
 
-std::string WriteRandom(const Game& game, SnapshotCache&) { return snapshot::Text(RandomJson(game)); }
+std::string WriteRandom(const Game& game, SnapshotCache&) {
+    return snapshot::Text(RandomJson(game));
+}
 
 void ReadRandom(const Json& json, Snapshot& out) {
     if (json.is_null()) return;
@@ -136,7 +150,8 @@ void ReadRandom(const Json& json, Snapshot& out) {
 // finds the homes that were for sale then. They are most of a snapshot:
 // each one's JSON text is kept in the cache until its file changes.
 std::string WriteListings(const Game& game, SnapshotCache& cache) {
-    std::map<std::string, const SnapshotCache::ListingFile*> listings;  // in the order JSON keeps keys
+    std::map<std::string, const SnapshotCache::ListingFile*>
+        listings;  // in the order JSON keeps keys
     for (const std::string& number : game.records.ListRecords("realestate")) {
         if (!IsMarketNumber(number)) continue;
         if (const auto* file = cache.ReadListing(game.records.ListingPath(number))) {
@@ -189,12 +204,9 @@ struct Section {
 
 // Read in this order: the checks across sections come after all of them.
 constexpr Section kSections[] = {
-    {"state", 1, WriteState, ReadState},
-    {"ledger", 1, WriteLedger, ReadLedger},
-    {"alerts", 1, WriteAlerts, ReadAlerts},
-    {"screen", 1, WriteScreen, ReadScreen},
-    {"random", 1, WriteRandom, ReadRandom},
-    {"listings", 1, WriteListings, ReadListings},
+    {"state", 1, WriteState, ReadState},    {"ledger", 1, WriteLedger, ReadLedger},
+    {"alerts", 1, WriteAlerts, ReadAlerts}, {"screen", 1, WriteScreen, ReadScreen},
+    {"random", 1, WriteRandom, ReadRandom}, {"listings", 1, WriteListings, ReadListings},
 };
 
 // ------------------------------------------------------ across sections --

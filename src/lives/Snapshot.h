@@ -59,7 +59,7 @@ struct Snapshot {
 // ledger row or an alert is written again only when the bytes of its values
 // differ.
 class SnapshotCache {
-public:
+  public:
     struct ListingFile {
         std::string content;
         std::string json;  // the content as a JSON string, as a snapshot writes it
@@ -77,7 +77,7 @@ public:
     std::vector<Piece> rows;
     std::vector<Piece> alerts;
 
-private:
+  private:
     struct Entry {
         std::uint64_t device = 0, inode = 0, size = 0;
         std::int64_t modified = 0, changed = 0;  // nanoseconds

@@ -37,8 +37,8 @@ const SnapshotCache::ListingFile* SnapshotCache::ReadListing(const std::filesyst
         entries_.erase(path.native());
         return nullptr;
     }
-    seen.file.json = snapshot::Json(seen.file.content).dump(-1, ' ', false,
-                                                           snapshot::Json::error_handler_t::replace);
+    seen.file.json = snapshot::Json(seen.file.content)
+                         .dump(-1, ' ', false, snapshot::Json::error_handler_t::replace);
     Entry& stored = entries_[path.native()];
     stored = std::move(seen);
     return &stored.file;

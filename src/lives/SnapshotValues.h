@@ -4,9 +4,8 @@
 // refusing anything out of its range), and each record lists its fields once
 // for both directions. Internal to the snapshot code.
 
-#include <nlohmann/json.hpp>
-
 #include <array>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -84,7 +83,7 @@ inline void AppendBytes(std::string& out, const std::string& value) {
     out += value;
 }
 template <class T>
-    requires std::is_trivially_copyable_v<T>
+requires std::is_trivially_copyable_v<T>
 void AppendBytes(std::string& out, const T& value) {
     out.append(reinterpret_cast<const char*>(&value), sizeof value);
 }

@@ -32,8 +32,8 @@ void SavedLives::Open(const std::filesystem::path& file) {
         try {
             const std::filesystem::path aside = MoveAside(file);
             store_ = std::make_unique<LifeStore>(LifeStore::Open(file));
-            text += " It was moved aside as " + aside.filename().string() +
-                    ", and a new " + file.filename().string() + " keeps your lives from now on.";
+            text += " It was moved aside as " + aside.filename().string() + ", and a new " +
+                    file.filename().string() + " keeps your lives from now on.";
         } catch (const StoreError& again) {
             text += std::string(" ") + again.what() + kWithoutSaving;
         }
@@ -46,7 +46,8 @@ void SavedLives::OnlyReading(const std::filesystem::path& file) {
     failed_ = true;
     game_.dialogs.ShowMessage(file.filename().string() +
                               " can only be read: your saved lives can be continued, but nothing "
-                              "you play is saved." + kWithoutSaving);
+                              "you play is saved." +
+                              kWithoutSaving);
 }
 
 std::vector<LifeSummary> SavedLives::RecentLives() const {
@@ -120,7 +121,9 @@ bool SavedLives::ContinueBranch(std::int64_t branch) {
     return true;
 }
 
-void SavedLives::Hold() { held_ = true; }
+void SavedLives::Hold() {
+    held_ = true;
+}
 
 void SavedLives::Release() {
     held_ = false;

@@ -86,11 +86,11 @@ void RewindWindow::Fill() {
     std::reverse(lines.begin(), lines.end());
     if (!lines.empty()) AddGroup(QStringLiteral("Lines left behind, newest first"));
     for (const BranchSummary& line : lines) {
-        const std::string from =
-            line.parent ? "gone back to " + MonthText(line.fromMonth) : std::string("the first line");
-        QTreeWidgetItem* row =
-            AddRow(QStringLiteral("   ") + Q("up to " + MonthText(line.headMonth) + " (" + from + ")"),
-                   line.headNetWorth);
+        const std::string from = line.parent ? "gone back to " + MonthText(line.fromMonth)
+                                             : std::string("the first line");
+        QTreeWidgetItem* row = AddRow(
+            QStringLiteral("   ") + Q("up to " + MonthText(line.headMonth) + " (" + from + ")"),
+            line.headNetWorth);
         row->setData(kMonthColumn, kKindRole, kLine);
         row->setData(kMonthColumn, kBranchRole, QVariant::fromValue<qlonglong>(line.id));
         row->setData(kMonthColumn, kMonthRole, QVariant::fromValue<qlonglong>(line.headMonth));
@@ -115,7 +115,8 @@ void RewindWindow::GoBackClick() {
     if (picked.isEmpty() || !registry_.lives) return;
     const QTreeWidgetItem* row = picked.front();
     const int kind = row->data(kMonthColumn, kKindRole).toInt();
-    const auto branch = static_cast<std::int64_t>(row->data(kMonthColumn, kBranchRole).toLongLong());
+    const auto branch =
+        static_cast<std::int64_t>(row->data(kMonthColumn, kBranchRole).toLongLong());
     const auto month = static_cast<std::int64_t>(row->data(kMonthColumn, kMonthRole).toLongLong());
     if (kind != kMonth && kind != kLine) return;
 

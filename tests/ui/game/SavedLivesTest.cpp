@@ -4,6 +4,7 @@
 // up again; a damaged, read-only or locked store is told and the game plays
 // on.
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <sys/fsuid.h>
 #include <unistd.h>
 
@@ -14,8 +15,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include <SQLiteCpp/SQLiteCpp.h>
 
 #include "UiFixture.h"
 #include "common/Numbers.h"
@@ -119,7 +118,8 @@ std::vector<std::string> Told(const SavingGame& g, std::size_t from) {
     std::vector<std::string> told;
     for (std::size_t i = from; i < g.shell.dialogs.shown.size(); ++i) {
         const std::string& text = g.shell.dialogs.shown[i].text;
-        if (text.find("lives.sqlite") != std::string::npos || text.find("saving") != std::string::npos)
+        if (text.find("lives.sqlite") != std::string::npos ||
+            text.find("saving") != std::string::npos)
             told.push_back(text);
     }
     return told;
@@ -131,9 +131,9 @@ std::vector<std::string> Told(const SavingGame& g, std::size_t from) {
     std::size_t at = 0;
     while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
     const std::size_t from = at > 120 ? at - 120 : 0;
-    return ::testing::AssertionFailure() << "the lives part at character " << at << ":\n  "
-                                         << actual.substr(from, 200) << "\nexpected\n  "
-                                         << expected.substr(from, 200);
+    return ::testing::AssertionFailure()
+           << "the lives part at character " << at << ":\n  " << actual.substr(from, 200)
+           << "\nexpected\n  " << expected.substr(from, 200);
 }
 
 struct ScreenTexts {
@@ -143,8 +143,9 @@ struct ScreenTexts {
 
 ScreenTexts Shown(MainScreen* screen) {
     ScreenTexts shown;
-    for (const char* name : {"CashBar", "CurrentDateDisplay", "VarLabel_0", "VarLabel_2", "UnitCount",
-                             "RentedUnits", "PRECASH", "rPayment", "mPayments", "CF", "AlertMessage"}) {
+    for (const char* name :
+         {"CashBar", "CurrentDateDisplay", "VarLabel_0", "VarLabel_2", "UnitCount", "RentedUnits",
+          "PRECASH", "rPayment", "mPayments", "CF", "AlertMessage"}) {
         shown.texts.push_back(name + std::string("=") + TextOf(screen, name));
     }
     auto* alerts = Control<QListWidget>(screen, "Alerts");
@@ -153,7 +154,7 @@ ScreenTexts Shown(MainScreen* screen) {
 }
 
 class SavedLivesUi : public ::testing::Test {
-protected:
+  protected:
     TempDir saves;
     fs::path store = saves.Path() / kStoreFileName;
 };
@@ -261,8 +262,9 @@ std::vector<std::string> Rows(QTreeWidget* list, int group) {
             ++seen;
             continue;
         }
-        if (seen == group) rows.push_back(item->text(0).trimmed().toStdString() + " " +
-                                          item->text(1).toStdString());
+        if (seen == group)
+            rows.push_back(item->text(0).trimmed().toStdString() + " " +
+                           item->text(1).toStdString());
     }
     return rows;
 }
@@ -318,7 +320,8 @@ TEST_F(SavedLivesUi, GoBackListsTheMonthsAndPlaysAgainFromThePickedOne) {
     EXPECT_TRUE(Rows(list, 1).empty());  // no line left behind yet
     Pick(g, goBack, thirdMonth);
 
-    EXPECT_NE(g.shell.dialogs.Last().find("Go back to the start of " + thirdMonth), std::string::npos);
+    EXPECT_NE(g.shell.dialogs.Last().find("Go back to the start of " + thirdMonth),
+              std::string::npos);
     EXPECT_FALSE(g.registry.IsShowing<RewindWindow>());
     // The windows that showed the later life are gone; the screen shows the month.
     EXPECT_FALSE(g.registry.IsShowing<ui::PortfolioWindow>());
@@ -380,13 +383,13 @@ TEST_F(SavedLivesUi, ADamagedStoreIsMovedAsideWithOneMessageAndANewLifeIsSaved) 
 
 // Root may write any file: the store is opened under another user's rights.
 class AsNobody {
-public:
+  public:
     AsNobody() : was_(::geteuid() == 0 ? setfsuid(65534) : -1) {}
     ~AsNobody() {
         if (was_ >= 0) setfsuid(static_cast<uid_t>(was_));
     }
 
-private:
+  private:
     int was_;
 };
 

@@ -10,8 +10,8 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QScrollBar>
-#include <QTreeWidget>
 #include <QTest>
+#include <QTreeWidget>
 #include <cstdio>
 #include <filesystem>
 #include <string>
