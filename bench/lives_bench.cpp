@@ -1,6 +1,8 @@
 // Saving a large life: 200 homes, 2,000 alerts and the whole market. An
 // autosave runs after every action, so the whole save (snapshot, packing and
-// the store's transaction) must stay within a few milliseconds.
+// the store's transaction) must stay within a few milliseconds. The store
+// keeps what its last save wrote (SnapshotCache), so the benchmarks of the
+// store measure saves after the first.
 
 #include <benchmark/benchmark.h>
 
@@ -59,6 +61,16 @@ void BM_WriteSnapshot(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteSnapshot)->Unit(benchmark::kMillisecond);
 
+// As the autosave writes it: the listing files come from the cache of the
+// save before, unless they changed.
+void BM_WriteSnapshotCached(benchmark::State& state) {
+    BigLife life;
+    SnapshotCache cache;
+    WriteSnapshot(life.game, cache);
+    for (auto _ : state) benchmark::DoNotOptimize(WriteSnapshot(life.game, cache));
+}
+BENCHMARK(BM_WriteSnapshotCached)->Unit(benchmark::kMillisecond);
+
 void BM_PackSnapshot(benchmark::State& state) {
     BigLife life;
     const std::string text = WriteSnapshot(life.game);
@@ -84,6 +96,23 @@ void BM_SaveToStore(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SaveToStore)->Unit(benchmark::kMillisecond);
+
+// The save after a month: every home's loan has moved, so every ledger row
+// is written anew, and one more alert came in.
+void BM_SaveAfterAMonth(benchmark::State& state) {
+    BigLife life;
+    LifeStore store = LifeStore::Open(life.root / kStoreFileName);
+    const std::int64_t id = store.StartLife("Robin");
+    for (auto _ : state) {
+        life.game.state.CurrentMonth += 1;
+        for (OwnedHome& home : life.game.ledger.Rows()) home.principal -= 1;
+        life.game.alerts.pop_back();
+        life.game.alerts.insert(life.game.alerts.begin(),
+                                {"Repair request for 12 Lake Drive", 99, Alert::kRepair});
+        store.Save(id, life.game);
+    }
+}
+BENCHMARK(BM_SaveAfterAMonth)->Unit(benchmark::kMillisecond);
 
 // Reading it back: unpack, parse, check, write the market back.
 void BM_LoadSnapshot(benchmark::State& state) {

@@ -125,6 +125,10 @@ std::int64_t MonthIndex(const Game& game) {
            static_cast<std::int64_t>(game.state.CurrentMonth) - 1;
 }
 
+bool SecondGenerationDone(const Game& game) {
+    return !game.screen.PRECASH.empty();
+}
+
 std::string MonthText(std::int64_t monthIndex) {
     const std::int64_t month = ((monthIndex % 12) + 12) % 12;
     const std::int64_t year = (monthIndex - month) / 12;
@@ -209,7 +213,7 @@ void LifeStore::Save(std::int64_t life, const Game& game) {
     // Everything that can fail without the store comes first.
     std::string blob;
     try {
-        blob = PackSnapshot(WriteSnapshot(game));
+        blob = PackSnapshot(WriteSnapshot(game, written_));
     } catch (const SnapshotError& e) {
         throw StoreError(Kind::BadLife, std::string("The game cannot be saved: ") + e.what());
     }

@@ -76,6 +76,14 @@ std::string MonthText(std::int64_t monthIndex);
 // The game's calendar as one number: CurrentYear × 12 + CurrentMonth − 1.
 std::int64_t MonthIndex(const Game& game);
 
+// Whether the life has had its quiet second market generation: the first
+// month asks for it, so a life whose first month has run (last month's
+// figures are written) has had it, provided its saves wait for the
+// generation, as the windows' autosave does. A resumed life that has had it
+// must not run it again: it would draw chance and rewrite the market, and
+// the life would part from the one played straight through.
+bool SecondGenerationDone(const Game& game);
+
 struct LifeSummary {
     std::int64_t id = 0;
     std::string name;
@@ -115,6 +123,8 @@ public:
     ~LifeStore();
 
     const std::filesystem::path& File() const { return file_; }
+    // False for a store opened read-only, or one the process may not write.
+    bool Writable() const { return writable_; }
 
     // A new life with one empty branch; returns its id. Save it next.
     std::int64_t StartLife(const std::string& name);
@@ -151,6 +161,7 @@ private:
     std::filesystem::path file_;
     std::unique_ptr<SQLite::Database> db_;
     bool writable_ = true;
+    SnapshotCache written_;  // what the last save wrote
 };
 
 // Renames a refused store to "<file>.bad-YYYYMMDD-HHMMSS" (with "-2", "-3",

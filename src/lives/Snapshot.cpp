@@ -40,7 +40,7 @@ bool IsMarketNumber(const std::string& n) {
 // still finds it.
 constexpr std::string_view kRootMark = "<program directory>/";
 
-Json WriteState(const Game& game) {
+Json StateJson(const Game& game) {
     Json state = snapshot::PutRecord(
         game.state, [](auto& r, auto&& v) { snapshot::EachStateValue(r, v); }, "state");
     const std::string root = (game.records.Root() / "").string();
@@ -49,6 +49,10 @@ Json WriteState(const Game& game) {
         state["HomePicture"] = std::string(kRootMark) + picture.substr(root.size());
     }
     return state;
+}
+
+std::string WriteState(const Game& game, SnapshotCache&) {
+    return snapshot::Text(StateJson(game));
 }
 
 void ReadState(const Json& json, Snapshot& out) {
@@ -63,14 +67,17 @@ std::string InProgramDirectory(const Game& game, const std::string& picture) {
 
 std::string RowName(std::size_t row) { return "ledger[" + std::to_string(row) + "]"; }
 
-Json WriteLedger(const Game& game) {
-    Json rows = Json::array();
-    for (std::size_t i = 0; i < game.ledger.Count(); ++i) {
-        rows.push_back(snapshot::PutRecord(
-            game.ledger.Row(i), [](auto& r, auto&& v) { snapshot::EachHomeValue(r, v); },
-            RowName(i)));
-    }
-    return rows;
+std::string WriteLedger(const Game& game, SnapshotCache& cache) {
+    return snapshot::ListText(
+        game.ledger.Rows(), cache.rows,
+        [](const OwnedHome& home, std::size_t i) {
+            return snapshot::PutRecord(
+                home, [](auto& r, auto&& v) { snapshot::EachHomeValue(r, v); }, RowName(i));
+        },
+        [](const OwnedHome& home) {
+            return snapshot::RecordBytes(home,
+                                         [](auto& r, auto&& v) { snapshot::EachHomeValue(r, v); });
+        });
 }
 
 void ReadLedger(const Json& json, Snapshot& out) {
@@ -85,14 +92,17 @@ void ReadLedger(const Json& json, Snapshot& out) {
 
 std::string AlertName(std::size_t index) { return "alerts[" + std::to_string(index) + "]"; }
 
-Json WriteAlerts(const Game& game) {
-    Json alerts = Json::array();
-    for (std::size_t i = 0; i < game.alerts.size(); ++i) {
-        alerts.push_back(snapshot::PutRecord(
-            game.alerts[i], [](auto& r, auto&& v) { snapshot::EachAlertValue(r, v); },
-            AlertName(i)));
-    }
-    return alerts;
+std::string WriteAlerts(const Game& game, SnapshotCache& cache) {
+    return snapshot::ListText(
+        game.alerts, cache.alerts,
+        [](const Alert& alert, std::size_t i) {
+            return snapshot::PutRecord(
+                alert, [](auto& r, auto&& v) { snapshot::EachAlertValue(r, v); }, AlertName(i));
+        },
+        [](const Alert& alert) {
+            return snapshot::RecordBytes(alert,
+                                         [](auto& r, auto&& v) { snapshot::EachAlertValue(r, v); });
+        });
 }
 
 void ReadAlerts(const Json& json, Snapshot& out) {
@@ -106,9 +116,13 @@ void ReadAlerts(const Json& json, Snapshot& out) {
     }
 }
 
-Json WriteScreen(const Game& game) {
+Json ScreenJson(const Game& game) {
     return snapshot::PutRecord(
         game.screen, [](auto& r, auto&& v) { snapshot::EachScreenValue(r, v); }, "screen");
+}
+
+std::string WriteScreen(const Game& game, SnapshotCache&) {
+    return snapshot::Text(ScreenJson(game));
 }
 
 void ReadScreen(const Json& json, Snapshot& out) {
@@ -116,9 +130,13 @@ void ReadScreen(const Json& json, Snapshot& out) {
         json, out.screen, [](auto& r, auto&& v) { snapshot::EachScreenValue(r, v); }, "screen");
 }
 
-Json WriteRandom(const Game& game) {
+Json RandomJson(const Game& game) {
     const std::string state = game.random.SaveState();
     return state.empty() ? Json(nullptr) : Json(state);
+}
+
+std::string WriteRandom(const Game& game, SnapshotCache&) {
+    return snapshot::Text(RandomJson(game));
 }
 
 void ReadRandom(const Json& json, Snapshot& out) {
@@ -129,25 +147,38 @@ void ReadRandom(const Json& json, Snapshot& out) {
 
 // The whole market: the owned homes' records, so no later market run can
 // change them, and every other listing, so a life that goes back a month
-// finds the homes that were for sale then.
-Json WriteListings(const Game& game) {
-    Json listings = Json::object();
+// finds the homes that were for sale then. They are most of a snapshot:
+// each one's JSON text is kept in the cache until its file changes.
+std::string WriteListings(const Game& game, SnapshotCache& cache) {
+    std::map<std::string, const SnapshotCache::ListingFile*>
+        listings;  // in the order JSON keeps keys
     for (const std::string& number : game.records.ListRecords("realestate")) {
         if (!IsMarketNumber(number)) continue;
-        std::string content;
-        if (ReadWholeFile(game.records.ListingPath(number), content)) {
-            listings[number] = std::move(content);
+        if (const auto* file = cache.ReadListing(game.records.ListingPath(number))) {
+            listings[number] = file;
         }
     }
     for (const OwnedHome& home : game.ledger.Rows()) {
         if (listings.contains(home.listing)) continue;
-        std::string content;
-        if (!ReadWholeFile(game.records.ListingPath(home.listing), content) || content.empty()) {
+        const auto* file = cache.ReadListing(game.records.ListingPath(home.listing));
+        if (!file || file->content.empty()) {
             Fail("listings." + home.listing, "the record file of an owned home cannot be read");
         }
-        listings[home.listing] = std::move(content);
+        listings[home.listing] = file;
     }
-    return listings;
+    std::size_t size = 2;
+    for (const auto& [number, file] : listings) size += number.size() + file->json.size() + 4;
+    std::string text;
+    text.reserve(size);
+    text += '{';
+    for (const auto& [number, file] : listings) {
+        if (text.size() > 1) text += ',';
+        text += snapshot::Text(Json(number));
+        text += ':';
+        text += file->json;
+    }
+    text += '}';
+    return text;
 }
 
 void ReadListings(const Json& json, Snapshot& out) {
@@ -167,7 +198,7 @@ void ReadListings(const Json& json, Snapshot& out) {
 struct Section {
     const char* key;
     int sinceVersion;  // snapshots older than this do not have the section
-    Json (*write)(const Game&);
+    std::string (*write)(const Game&, SnapshotCache&);  // the section's JSON text
     void (*read)(const Json&, Snapshot&);
 };
 
@@ -249,13 +280,33 @@ int VersionOf(const Json& json) {
 }  // namespace
 
 std::string WriteSnapshot(const Game& game) {
-    Json json = Json::object();
-    json["format"] = kFormat;
-    json["version"] = kSnapshotVersion;
-    for (const Section& section : kSections) json[section.key] = section.write(game);
-    // A player's name or a listing file with bytes that are not UTF-8 is kept
-    // with those bytes replaced rather than left unsaved.
-    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+    SnapshotCache once;
+    return WriteSnapshot(game, once);
+}
+
+std::string WriteSnapshot(const Game& game, SnapshotCache& cache) {
+    // Each section is written as text, so unchanged parts are reused; put
+    // together with the keys in order they are the text one JSON value
+    // would dump.
+    std::map<std::string, std::string> sections{
+        {"format", snapshot::Text(Json(kFormat))},
+        {"version", snapshot::Text(Json(kSnapshotVersion))},
+    };
+    for (const Section& section : kSections) sections[section.key] = section.write(game, cache);
+    std::size_t size = 2;
+    for (const auto& [key, text] : sections) size += key.size() + text.size() + 4;
+    std::string document;
+    document.reserve(size);
+    document += '{';
+    for (const auto& [key, text] : sections) {
+        if (document.size() > 1) document += ',';
+        document += '"';
+        document += key;
+        document += "\":";
+        document += text;
+    }
+    document += '}';
+    return document;
 }
 
 Snapshot ReadSnapshot(std::string_view text) {

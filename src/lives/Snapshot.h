@@ -15,10 +15,13 @@
 // is one SnapshotError whose message names the value at fault
 // ("ledger[2].units: 3 units, but listing 17 has 2").
 
+#include <cstdint>
+#include <filesystem>
 #include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "state/Game.h"
@@ -52,11 +55,50 @@ struct Snapshot {
     LifeBooks books;
 };
 
+// What a snapshot wrote, kept for the next one: an autosave runs after every
+// action, and most actions change a file or two of the market, one ledger
+// row and a few alerts. Building and escaping the whole document and reading
+// every listing file again each time cost most of a save. A listing file is
+// read again only when its identity, size or change times differ from the
+// read before (a record write replaces the file, so it always differs); a
+// ledger row or an alert is written again only when the bytes of its values
+// differ.
+class SnapshotCache {
+  public:
+    struct ListingFile {
+        std::string content;
+        std::string json;  // the content as a JSON string, as a snapshot writes it
+    };
+    // The file read whole (ReadWholeFile), from the cache when unchanged;
+    // nullptr when it cannot be read.
+    const ListingFile* ReadListing(const std::filesystem::path& path);
+
+    // The JSON text of each ledger row and alert last written, with the
+    // bytes of the values it was written from.
+    struct Piece {
+        std::string bytes;
+        std::string json;
+    };
+    std::vector<Piece> rows;
+    std::vector<Piece> alerts;
+
+  private:
+    struct Entry {
+        std::uint64_t device = 0, inode = 0, size = 0;
+        std::int64_t modified = 0, changed = 0;  // nanoseconds
+        ListingFile file;
+    };
+    std::unordered_map<std::string, Entry> entries_;
+};
+
 // The game as a snapshot document (compact JSON, keys in a fixed order, so
 // the same game always gives the same text). Throws SnapshotError, writing
 // nothing, when the game holds a value no snapshot may hold (a number that
-// is not finite) or an owned listing's record file cannot be read.
+// is not finite) or an owned listing's record file cannot be read. The
+// second form reuses what `cache` kept of the snapshot before, and keeps
+// this one's.
 std::string WriteSnapshot(const Game& game);
+std::string WriteSnapshot(const Game& game, SnapshotCache& cache);
 
 // Parses and checks a snapshot document. Throws SnapshotError naming the
 // first value at fault; never touches a game.

@@ -4,11 +4,11 @@
 // refusing anything out of its range), and each record lists its fields once
 // for both directions. Internal to the snapshot code.
 
-#include <nlohmann/json.hpp>
-
 #include <array>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "lives/Snapshot.h"
@@ -68,6 +68,67 @@ Json PutRecord(const Record& record, Fields each, const std::string& where) {
         }
     });
     return out;
+}
+
+// A value as compact JSON text, as every snapshot writes it: a player's name
+// or a listing file with bytes that are not UTF-8 is kept with those bytes
+// replaced rather than left unsaved.
+inline std::string Text(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// The exact bytes of a record's values, to tell whether it changed since it
+// was last written (a double's bits, so -0 and NaN count as changes too).
+inline void AppendBytes(std::string& out, const std::string& value) {
+    const std::size_t size = value.size();
+    out.append(reinterpret_cast<const char*>(&size), sizeof size);
+    out += value;
+}
+template <class T>
+requires std::is_trivially_copyable_v<T>
+void AppendBytes(std::string& out, const T& value) {
+    out.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+template <class T>
+void AppendBytes(std::string& out, const std::vector<T>& values) {
+    AppendBytes(out, values.size());
+    for (const T& value : values) AppendBytes(out, value);
+}
+
+template <class Record, class Fields>
+std::string RecordBytes(const Record& record, Fields each) {
+    std::string bytes;
+    each(record, [&](const char*, const auto& value) { AppendBytes(bytes, value); });
+    return bytes;
+}
+
+// A list of records as a JSON array's text: each record's text is kept in
+// `pieces` with its bytes, and reused while the record at that place is
+// unchanged. `put(record, index)` gives a record's JSON value.
+template <class Record, class Put, class Bytes>
+std::string ListText(const std::vector<Record>& records, std::vector<SnapshotCache::Piece>& pieces,
+                     Put put, Bytes bytes) {
+    pieces.resize(records.size());
+    std::size_t size = 2;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        std::string now = bytes(records[i]);
+        SnapshotCache::Piece& piece = pieces[i];
+        if (piece.json.empty() || piece.bytes != now) {
+            piece.json.clear();  // a refusal below leaves no stale text
+            piece.json = Text(put(records[i], i));
+            piece.bytes = std::move(now);
+        }
+        size += piece.json.size() + 1;
+    }
+    std::string text;
+    text.reserve(size);
+    text += '[';
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (i > 0) text += ',';
+        text += pieces[i].json;
+    }
+    text += ']';
+    return text;
 }
 
 template <class Record, class Fields>

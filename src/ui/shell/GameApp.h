@@ -1,6 +1,7 @@
 #pragma once
 // One running game with its windows: the ports wired to Qt and the system,
-// the Game, and the window registry. main() makes one and starts it.
+// the Game, its saved lives and the window registry. main() makes one and
+// starts it.
 
 #include <filesystem>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "state/Game.h"
 #include "ui/shell/QtDialogs.h"
 #include "ui/shell/QtScreens.h"
+#include "ui/shell/SavedLives.h"
 #include "ui/shell/SystemClock.h"
 #include "ui/shell/WindowRegistry.h"
 
@@ -19,11 +21,14 @@ class GameApp {
   public:
     explicit GameApp(const std::filesystem::path& dataRoot);
 
-    // Sets the start-up defaults and opens the splash window.
+    // Sets the start-up defaults, opens the saved lives (lives.sqlite in the
+    // data root; any trouble is told before the first window) and opens the
+    // splash window.
     void Start();
 
     Game& game() { return game_; }
     WindowRegistry& registry() { return *registry_; }
+    SavedLives& lives() { return lives_; }
 
   private:
     RecordStore records_;
@@ -32,6 +37,7 @@ class GameApp {
     QtDialogs dialogs_;
     QtScreens screens_;
     Game game_;
+    SavedLives lives_;
     std::unique_ptr<WindowRegistry> registry_;
 };
 

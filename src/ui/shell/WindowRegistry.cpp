@@ -9,6 +9,7 @@
 #include "market/Generator.h"
 #include "market/Listings.h"
 #include "ui/shell/Pause.h"
+#include "ui/shell/SavedLives.h"
 
 namespace deedwell::ui {
 
@@ -59,7 +60,18 @@ void WindowRegistry::Pause(double seconds) {
 void WindowRegistry::ScheduleSecondGeneration() {
     if (secondGenerationScheduled_) return;
     secondGenerationScheduled_ = true;
-    QTimer::singleShot(500, this, [this] { RunSecondGeneration(); });
+    // The month's save waits for the generation (see SavedLives).
+    if (lives) lives->Hold();
+    const int turn = secondGenerationTurn_;
+    QTimer::singleShot(500, this, [this, turn] {
+        if (turn == secondGenerationTurn_) RunSecondGeneration();
+    });
+}
+
+void WindowRegistry::ResumeSecondGeneration(bool done) {
+    ++secondGenerationTurn_;
+    secondGenerationScheduled_ = done;
+    if (lives) lives->Release();
 }
 
 void WindowRegistry::RunSecondGeneration() {
@@ -72,6 +84,7 @@ void WindowRegistry::RunSecondGeneration() {
         WriteHouseFile(game_, values, static_cast<std::int64_t>(i));
     }
     ++secondGenerationsRun_;
+    if (lives) lives->Release();
 }
 
 QRect CentredFrame(const QRect& area, const QSize& frame) {

@@ -25,6 +25,7 @@
 namespace deedwell::ui {
 
 class GameMusic;
+class SavedLives;
 
 class WindowRegistry : public QObject {
     Q_OBJECT
@@ -80,6 +81,9 @@ class WindowRegistry : public QObject {
     // second after the first request.
     void ScheduleSecondGeneration();
     int SecondGenerationsRun() const { return secondGenerationsRun_; }
+    // A life was loaded from the store: its second generation is done or
+    // still to come, whatever this run did before; a pending one is dropped.
+    void ResumeSecondGeneration(bool done);
 
     // Seams: how the program ends and how a pause waits. The application
     // leaves the defaults; a test may record the end or shorten the pauses.
@@ -90,6 +94,10 @@ class WindowRegistry : public QObject {
     // nullptr when the game runs without music.
     GameMusic* music = nullptr;
 
+    // The saved lives, owned by the application; nullptr when the game runs
+    // without them. Saves wait while the second generation is pending.
+    SavedLives* lives = nullptr;
+
   private:
     void Adopt(std::type_index type, QWidget* window, bool escapeCloses);
     void RunSecondGeneration();
@@ -98,6 +106,7 @@ class WindowRegistry : public QObject {
     std::map<std::type_index, QPointer<QWidget>> windows_;
     bool quitting_ = false;
     bool secondGenerationScheduled_ = false;
+    int secondGenerationTurn_ = 0;  // a pending run of an earlier turn is dropped
     int secondGenerationsRun_ = 0;
 };
 

@@ -17,6 +17,7 @@
 #include "ui/shell/Controls.h"
 #include "ui/shell/Pictures.h"
 #include "ui/shell/PlainText.h"
+#include "ui/shell/SavedLives.h"
 #include "ui/shell/Text.h"
 #include "ui/shell/WindowRegistry.h"
 #include "ui/windows/AlertListModel.h"
@@ -28,6 +29,7 @@
 #include "ui/windows/OfferWindow.h"
 #include "ui/windows/PortfolioWindow.h"
 #include "ui/windows/RealtorWindow.h"
+#include "ui/windows/RewindWindow.h"
 #include "ui_MainScreen.h"
 
 namespace deedwell::ui {
@@ -74,6 +76,8 @@ MainScreen::MainScreen(WindowRegistry& registry)
             [this] { registry_.ShowUnlessShowing<RealtorWindow>(); });
     connect(ui_->MyHistory, &QPushButton::clicked, this,
             [this] { registry_.ShowUnlessShowing<HistoryWindow>(); });
+    connect(ui_->GoBackTo, &QPushButton::clicked, this,
+            [this] { registry_.ShowUnlessShowing<RewindWindow>(); });
     // Only the "offer waiting" picture answers a click.
     ui_->Offers_YES->installEventFilter(this);
     MakeClickable(ui_->Offers_YES);
@@ -156,6 +160,11 @@ void MainScreen::Draw() {
     DrawAlerts();
     DrawOffers();
     DrawCharts();
+    // Without a store, or once saving failed, there is nothing to go back to.
+    const bool saving = registry_.lives && registry_.lives->Saving();
+    ui_->GoBackTo->setEnabled(saving);
+    ui_->GoBackTo->setToolTip(saving ? QStringLiteral("Play this life again from an earlier month")
+                                     : QStringLiteral("Lives are not being saved"));
 }
 
 void MainScreen::DrawFigures() {

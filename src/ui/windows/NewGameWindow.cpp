@@ -3,8 +3,11 @@
 #include <QCloseEvent>
 #include <QPainter>
 
+#include "common/Numbers.h"
+#include "lives/Lives.h"
 #include "ui/shell/Pictures.h"
 #include "ui/shell/PlainText.h"
+#include "ui/shell/SavedLives.h"
 #include "ui/shell/Text.h"
 #include "ui/shell/WindowRegistry.h"
 #include "ui/windows/AddOnsWindow.h"
@@ -43,8 +46,10 @@ NewGameWindow::NewGameWindow(WindowRegistry& registry)
     connect(ui_->RentDemand, &QSlider::valueChanged, this,
             [this](int value) { ui_->RentLabel->setText(Q(RentLabel(value))); });
     connect(ui_->Command1, &QPushButton::clicked, this, &NewGameWindow::StartYourLife);
+    connect(ui_->ContinueLife, &QPushButton::clicked, this, &NewGameWindow::ContinueLife);
 
     Load();
+    LoadSavedLives();
     setFixedSize(sizeHint());
 }
 
@@ -57,6 +62,20 @@ void NewGameWindow::Load() {
     ui_->Text2->setText(Q(remembered.age));
     ui_->GoalList->setCurrentRow(kDefaultGoalIndex);
     ui_->Planlist->setCurrentRow(kDefaultPlanIndex);
+}
+
+void NewGameWindow::LoadSavedLives() {
+    ui_->SavedLives->clear();
+    savedLives_.clear();
+    if (registry_.lives) {
+        for (const LifeSummary& life : registry_.lives->RecentLives()) {
+            const std::string name = life.name.empty() ? "(no name)" : life.name;
+            ui_->SavedLives->addItem(Q(name + " \u2014 " + life.monthText + " \u2014 " +
+                                       Format(life.netWorth, "$#,##0")));
+            savedLives_.push_back(life.id);
+        }
+    }
+    ui_->SavedPanel->setVisible(!savedLives_.empty());
 }
 
 NewGameChoices NewGameWindow::Choices() const {
@@ -80,7 +99,23 @@ void NewGameWindow::StartYourLife() {
     // A refusal has told the player which box to mend; the window stays.
     if (deedwell::StartYourLife(registry_.game(), Choices())) return;
     started_ = true;
+    if (registry_.lives) registry_.lives->StartNewLife();
     registry_.ShowUnlessShowing<AddOnsWindow>();
+    close();
+}
+
+void NewGameWindow::ContinueLife() {
+    const int index = ui_->SavedLives->currentIndex();
+    if (started_ || !registry_.lives || index < 0) return;
+    if (!registry_.lives->Continue(savedLives_[static_cast<std::size_t>(index)])) {
+        // The life could not be used and the player was told why; the
+        // others, and a new life, are still there to choose.
+        return;
+    }
+    started_ = true;
+    registry_.ResumeSecondGeneration(SecondGenerationDone(registry_.game()));
+    // No add-on chooser: the life was set up when it began.
+    registry_.ShowUnlessShowing<MainScreen>();
     close();
 }
 

@@ -3,12 +3,16 @@
 //
 // The new-game window: name, age, income level, goal, years and rent demand.
 // "START YOUR LIFE" hands the choices to the game and opens the add-on
-// chooser. Closing the window before that ends the program: without a new
-// life there is nothing to play.
+// chooser. When lives are saved, a panel beside it offers the last ten,
+// the one played last first, and "Continue" opens the main screen on the
+// chosen one as it was left. Closing the window before either ends the
+// program: without a life there is nothing to play.
 
 #include <QPixmap>
 #include <QWidget>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "state/NewGame.h"
 
@@ -36,17 +40,22 @@ class NewGameWindow : public QWidget {
     // START YOUR LIFE (Command1).
     void StartYourLife();
 
+    // "Continue" (ContinueLife): the life chosen in SavedLives.
+    void ContinueLife();
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
     void Load();
+    void LoadSavedLives();
 
     WindowRegistry& registry_;
     std::unique_ptr<Ui::NewGameWindow> ui_;
     QPixmap backdrop_;
     bool started_ = false;
+    std::vector<std::int64_t> savedLives_;  // the ids, in the list's order
 };
 
 }  // namespace deedwell::ui

@@ -5,12 +5,14 @@
 // Message boxes are recorded rather than shown, so the walk never stops.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <QTreeWidget>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -30,6 +32,7 @@
 #include "ui/shell/DataRoot.h"
 #include "ui/shell/Pause.h"
 #include "ui/shell/QtScreens.h"
+#include "ui/shell/SavedLives.h"
 #include "ui/shell/Style.h"
 #include "ui/shell/SystemClock.h"
 #include "ui/shell/WindowRegistry.h"
@@ -56,6 +59,7 @@
 #include "ui/windows/PortfolioWindow.h"
 #include "ui/windows/RealtorWindow.h"
 #include "ui/windows/RentalsWindow.h"
+#include "ui/windows/RewindWindow.h"
 #include "ui/windows/SaleWindow.h"
 #include "ui/windows/SplashWindow.h"
 
@@ -245,6 +249,43 @@ void ShootTrainer(ui::WindowRegistry& registry, Game& game) {
     QTest::mouseClick(Child(registry.Find<ui::GoalMissedWindow>(), "LifeReportButton"),
                       Qt::LeftButton);
     Shot(registry.Find<ui::LifeReportWindow>(), "life-report");
+
+// Saved lives: a few months kept, a second life, the new-game window that
+// offers them, and the go-back window with a line left behind.
+void ShootSavedLives(ui::WindowRegistry& registry, Game& game, const fs::path& root) {
+    ui::SavedLives lives(game);
+    lives.Open(root / "lives.sqlite");
+    registry.lives = &lives;
+    game.SetJournal(lives);
+    auto* screen = registry.Find<ui::MainScreen>();
+    for (int month = 0; month < 5; ++month) {
+        QTest::mouseClick(Child(screen, "Command1"), Qt::LeftButton);
+        QTest::qWait(600);  // the quiet market run, which the save waits for
+    }
+    const std::string name = game.state.PlayerName;
+    lives.StartNewLife();
+    game.state.PlayerName = "Sam";
+    game.Changed();
+    game.state.PlayerName = name;
+
+    auto* newGame = registry.ShowUnlessShowing<ui::NewGameWindow>();
+    Shot(newGame, "new-game-continue");
+    qobject_cast<QComboBox*>(Child(newGame, "SavedLives"))->setCurrentIndex(1);
+    QTest::mouseClick(Child(newGame, "ContinueLife"), Qt::LeftButton);
+
+    auto* goBack = registry.ShowUnlessShowing<ui::RewindWindow>();
+    Shot(goBack, "go-back");
+    auto* list = qobject_cast<QTreeWidget*>(Child(goBack, "MonthList"));
+    list->setCurrentItem(list->topLevelItem(3));
+    QTest::mouseClick(Child(goBack, "GoBackButton"), Qt::LeftButton);
+    QTest::qWait(100);
+    goBack = registry.ShowUnlessShowing<ui::RewindWindow>();
+    Shot(goBack, "go-back-line-left");
+    goBack->close();
+    Shot(registry.Find<ui::MainScreen>(), "main-screen-gone-back");
+    static Journal none;  // the walk ends; nothing more is kept
+    game.SetJournal(none);
+    registry.lives = nullptr;
 }
 
 }  // namespace
@@ -369,5 +410,6 @@ int main(int argc, char** argv) {
     ShootMusicHintsAndGoals(registry, game);
     ShootBuying(registry, game, dialogs);
     ShootTrainer(registry, game);
+    ShootSavedLives(registry, game, data.Path());
     return 0;
 }
