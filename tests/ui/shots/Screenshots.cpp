@@ -249,6 +249,7 @@ void ShootTrainer(ui::WindowRegistry& registry, Game& game) {
     QTest::mouseClick(Child(registry.Find<ui::GoalMissedWindow>(), "LifeReportButton"),
                       Qt::LeftButton);
     Shot(registry.Find<ui::LifeReportWindow>(), "life-report");
+}
 
 // Saved lives: a few months kept, a second life, the new-game window that
 // offers them, and the go-back window with a line left behind.
@@ -409,7 +410,7 @@ int main(int argc, char** argv) {
     Shot(registry.Find<ui::OfferWindow>(), "offer");
     ShootMusicHintsAndGoals(registry, game);
     ShootBuying(registry, game, dialogs);
-    ShootTrainer(registry, game);
     ShootSavedLives(registry, game, data.Path());
+    ShootTrainer(registry, game);
     return 0;
 }
