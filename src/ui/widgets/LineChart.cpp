@@ -104,7 +104,7 @@ QRectF LineChart::PlotArea() const {
     const int line = metrics.height();
     QRectF plot = QRectF(rect()).adjusted(kMargin, kMargin, -kMargin - 4, -kMargin);
     if (!title_.isEmpty()) plot.setTop(plot.top() + line + 4);
-    plot.setTop(plot.top() + line + 6);        // the legend
+    plot.setTop(plot.top() + line * 1.5 + 6);  // the legend, clear of the top tick's label
     plot.setBottom(plot.bottom() - line - 4);  // the point labels
     const ChartAxis axis = Axis();
     int axisWidth = 0;

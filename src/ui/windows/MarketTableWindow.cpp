@@ -125,7 +125,9 @@ void MarketTableWindow::ShowInBrowser(int row) {
 void MarketTableWindow::showEvent(QShowEvent* event) {
     if (!fitted_) {
         fitted_ = true;
-        resize(sizeHint());
+        // The registry fixes every window at the size Qt first gives it,
+        // which is at most two thirds of the screen: the table wants more.
+        setFixedSize(sizeHint());
         CentreOnScreen(this);
     }
     QWidget::showEvent(event);
