@@ -195,6 +195,10 @@ void ReadListings(const Json& json, Snapshot& out) {
     }
 }
 
+std::string WriteBooks(const Game& game, SnapshotCache&) {
+    return snapshot::Text(snapshot::WriteBooks(game));
+}
+
 struct Section {
     const char* key;
     int sinceVersion;  // snapshots older than this do not have the section
@@ -210,7 +214,7 @@ constexpr Section kSections[] = {
     {"screen", 1, WriteScreen, ReadScreen},
     {"random", 1, WriteRandom, ReadRandom},
     {"listings", 1, WriteListings, ReadListings},
-    {"books", 1, snapshot::WriteBooks, snapshot::ReadBooks},
+    {"books", 1, WriteBooks, snapshot::ReadBooks},
 };
 
 // ------------------------------------------------------ across sections --

@@ -249,6 +249,7 @@ void ShootTrainer(ui::WindowRegistry& registry, Game& game) {
     QTest::mouseClick(Child(registry.Find<ui::GoalMissedWindow>(), "LifeReportButton"),
                       Qt::LeftButton);
     Shot(registry.Find<ui::LifeReportWindow>(), "life-report");
+}
 
 // Saved lives: a few months kept, a second life, the new-game window that
 // offers them, and the go-back window with a line left behind.
