@@ -10,7 +10,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QAbstractItemView>
 #include <QTreeWidget>
 #include <filesystem>
 #include <fstream>
@@ -148,8 +148,8 @@ ScreenTexts Shown(MainScreen* screen) {
           "PRECASH", "rPayment", "mPayments", "CF", "AlertMessage"}) {
         shown.texts.push_back(name + std::string("=") + TextOf(screen, name));
     }
-    auto* alerts = Control<QListWidget>(screen, "Alerts");
-    shown.texts.push_back("alerts=" + std::to_string(alerts->count()));
+    auto* alerts = Control<QAbstractItemView>(screen, "Alerts");
+    if (alerts) shown.texts.push_back("alerts=" + std::to_string(alerts->model()->rowCount()));
     return shown;
 }
 
