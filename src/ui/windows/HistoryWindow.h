@@ -1,5 +1,5 @@
 #pragma once
-// Window objectName: "MyHistory".
+// Window objectName: "LifeHistory".
 //
 // My history: the life month by month, from the rows the game keeps
 // (Game::history): net worth, in its own year's money and in the money of
