@@ -10,15 +10,15 @@ cmake --build "$build" -j "$(nproc)" --target ui_screenshots deedwell_data
 out="$root/docs/screenshots/all"
 rm -rf "$out" && mkdir -p "$out"
 xvfb-run -a -s "-screen 0 1280x1024x24" "$build/bin/ui_screenshots" "$out" >/dev/null
-cp "$out/33-main-screen-alerts.png" "$root/docs/screenshots/main-screen.png"
-cp "$out/26-browser.png" "$root/docs/screenshots/listing-browser.png"
-cp "$out/30-banker.png" "$root/docs/screenshots/banker.png"
-cp "$out/12-portfolio.png" "$root/docs/screenshots/portfolio.png"
-# The windows that show the game's arithmetic.
-cp "$out/34-market-table.png" "$root/docs/screenshots/market-table.png"
-cp "$out/35-banker-explained.png" "$root/docs/screenshots/banker-explained.png"
-cp "$out/36-loan-schedule.png" "$root/docs/screenshots/loan-schedule.png"
-cp "$out/37-payment-preview.png" "$root/docs/screenshots/payment-preview.png"
-cp "$out/38-history.png" "$root/docs/screenshots/history.png"
-cp "$out/39-life-report.png" "$root/docs/screenshots/life-report.png"
+# Each picture by its name; the walk's numbers move when windows are added.
+shot() { cp "$out"/*-"$1".png "$root/docs/screenshots/$2.png"; }
+shot main-screen-alerts main-screen
+shot browser listing-browser
+shot banker banker
+shot portfolio portfolio
+# The windows that show the game's arithmetic, and the saved lives.
+for name in market-table banker-explained loan-schedule payment-preview history life-report \
+    new-game-continue go-back; do
+  shot "$name" "$name"
+done
 echo "Saved $(ls "$out" | wc -l) pictures in docs/screenshots/all"
