@@ -70,15 +70,7 @@ double BarChart::AxisStep() const {
     }
     // Never finer than the values are written, or two grid lines would carry
     // the same number ("0, 1, 1" for an axis from 0 to 1 in halves).
-    return std::max(RoundStep((top - bottom) / kMostSteps), Resolution());
-}
-
-double BarChart::Resolution() const {
-    const std::size_t dot = pattern_.find('.');
-    if (dot == std::string::npos) return 1;
-    const auto places = std::count_if(pattern_.begin() + static_cast<std::ptrdiff_t>(dot),
-                                      pattern_.end(), [](char c) { return c == '0' || c == '#'; });
-    return std::pow(10.0, -static_cast<double>(places));
+    return std::max(RoundStep((top - bottom) / kMostSteps), LeastStepOf(pattern_));
 }
 
 std::vector<double> BarChart::AxisTicks() const {

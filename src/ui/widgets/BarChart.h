@@ -65,9 +65,6 @@ class BarChart : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    // The smallest difference the value format shows: 1 for "#,##0".
-    double Resolution() const;
-
     QString title_;
     std::vector<Bar> bars_;
     double axisFloor_ = 0;

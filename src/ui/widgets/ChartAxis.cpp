@@ -14,6 +14,14 @@ double RoundStep(double value) {
     return 10 * power;
 }
 
+double LeastStepOf(std::string_view pattern) {
+    const std::size_t dot = pattern.find('.');
+    if (dot == std::string_view::npos) return 1;
+    const auto places = std::count_if(pattern.begin() + static_cast<std::ptrdiff_t>(dot),
+                                      pattern.end(), [](char c) { return c == '0' || c == '#'; });
+    return std::pow(10.0, -static_cast<double>(places));
+}
+
 ChartAxis MakeChartAxis(double low, double high, int mostSteps, double leastStep) {
     low = std::min(low, 0.0);
     high = std::max(high, 0.0);

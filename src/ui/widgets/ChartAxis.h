@@ -4,6 +4,7 @@
 // above it. Charts whose values are written as whole numbers pass a least
 // step of 1, so that no two grid lines ever carry the same label.
 
+#include <string_view>
 #include <vector>
 
 namespace deedwell::ui {
@@ -21,6 +22,10 @@ struct ChartAxis {
 // between bottom and top and no step below `leastStep`. Zero is always on the
 // axis; an empty range gets one step above zero.
 ChartAxis MakeChartAxis(double low, double high, int mostSteps, double leastStep);
+
+// The least step a display pattern can write without two ticks reading the
+// same: 1 for whole numbers ("$#,##0"), 0.01 for two decimal places ("0.00").
+double LeastStepOf(std::string_view pattern);
 
 // The smallest of 1, 2 or 5 times a power of ten that is at least `value`
 // (0 for 0 or less).

@@ -22,15 +22,6 @@ namespace {
 constexpr int kMostSteps = 5;
 constexpr double kMargin = 8;
 
-// The least step a pattern can write without two ticks reading the same: 1
-// for whole numbers, 0.01 for a pattern with two decimals.
-double LeastStepOf(const std::string& pattern) {
-    const auto dot = pattern.find('.');
-    if (dot == std::string::npos) return 1;
-    const auto decimals = pattern.size() - dot - 1;
-    return std::pow(10.0, -static_cast<double>(decimals));
-}
-
 // More points than pixel columns draw the same picture as each column's
 // lowest and highest point, in the order they come.
 QPolygonF ThinToPixels(const QPolygonF& points) {
