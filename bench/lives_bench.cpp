@@ -47,6 +47,14 @@ struct BigLife : bench::BenchGame {
                                    tax ? 1200.37 : 350.0, tax ? 1 : Alert::kRepair});
         }
     }
+    // What a month changes in this life: every home's loan, and the alerts.
+    void PassAMonth() {
+        game.state.CurrentMonth += 1;
+        for (OwnedHome& home : game.ledger.Rows()) home.principal -= 1;
+        game.alerts.pop_back();
+        game.alerts.insert(game.alerts.begin(),
+                           {"Repair request for 12 Lake Drive", 99, Alert::kRepair});
+    }
 };
 
 void BM_WriteSnapshot(benchmark::State& state) {
@@ -84,6 +92,19 @@ void BM_PackSnapshot(benchmark::State& state) {
 }
 BENCHMARK(BM_PackSnapshot)->Unit(benchmark::kMillisecond);
 
+// The document alone after a month (see BM_SaveAfterAMonth): every ledger
+// row is written anew, the alerts moved one place.
+void BM_WriteSnapshotAfterAMonth(benchmark::State& state) {
+    BigLife life;
+    SnapshotCache cache;
+    WriteSnapshot(life.game, cache);
+    for (auto _ : state) {
+        life.PassAMonth();
+        benchmark::DoNotOptimize(WriteSnapshot(life.game, cache));
+    }
+}
+BENCHMARK(BM_WriteSnapshotAfterAMonth)->Unit(benchmark::kMillisecond);
+
 // The whole autosave, as the journal makes it: one month's first save and
 // head each time (the month moves on, so the month's row is written too).
 void BM_SaveToStore(benchmark::State& state) {
@@ -104,11 +125,7 @@ void BM_SaveAfterAMonth(benchmark::State& state) {
     LifeStore store = LifeStore::Open(life.root / kStoreFileName);
     const std::int64_t id = store.StartLife("Robin");
     for (auto _ : state) {
-        life.game.state.CurrentMonth += 1;
-        for (OwnedHome& home : life.game.ledger.Rows()) home.principal -= 1;
-        life.game.alerts.pop_back();
-        life.game.alerts.insert(life.game.alerts.begin(),
-                                {"Repair request for 12 Lake Drive", 99, Alert::kRepair});
+        life.PassAMonth();
         store.Save(id, life.game);
     }
 }

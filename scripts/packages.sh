@@ -6,11 +6,13 @@
 # libasound2-dev lets the game keep ALSA's own error printing off the terminal;
 # dpkg-dev (dpkg-shlibdeps) and appstream serve the Debian package and its test.
 # Saved lives are kept in SQLite (through SQLiteCpp) as JSON (nlohmann),
-# each snapshot compressed with zlib.
+# cut into pieces known by their xxHash (libxxhash) and packed with zstd;
+# zlib reads the whole snapshots that older stores kept.
 DEEDWELL_PACKAGES=(cmake g++ make pkg-config libgtest-dev libbenchmark-dev
   qt6-base-dev libsdl2-mixer-dev libasound2-dev freepats fonts-dejavu-core xvfb
   xauth locales clang libclang-rt-14-dev x11-utils libxcb1-dev desktop-file-utils
-  dpkg-dev appstream libsqlite3-dev libsqlitecpp-dev nlohmann-json3-dev zlib1g-dev)
+  dpkg-dev appstream libsqlite3-dev libsqlitecpp-dev nlohmann-json3-dev zlib1g-dev
+  libxxhash-dev libzstd-dev)
 
 deedwell_install_packages() {
   local missing=()

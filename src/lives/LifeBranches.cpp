@@ -9,6 +9,8 @@
 #include <system_error>
 
 #include "lives/Lives.h"
+#include "lives/PieceTable.h"
+#include "lives/Pieces.h"
 
 namespace deedwell {
 
@@ -186,6 +188,8 @@ std::int64_t LifeStore::GoBack(std::int64_t life, std::int64_t branch, std::int6
         first.bind(3, worth);
         first.bindNoCopy(4, blob.data(), static_cast<int>(blob.size()));
         first.exec();
+        // The new branch's head and first month hold the month's pieces too.
+        if (const auto pieces = ReadManifest(blob)) pieces_->Count(*db_, *pieces, 2, {});
         SQLite::Statement current(*db_,
                                   "UPDATE lives SET branch = ?, month = ?, net_worth = ?, "
                                   "last_played = strftime('%s', 'now') WHERE id = ?");
@@ -198,6 +202,8 @@ std::int64_t LifeStore::GoBack(std::int64_t life, std::int64_t branch, std::int6
         return created;
     } catch (const SQLite::Exception& e) {
         Unavailable(file_, e, "going back");
+    } catch (const PieceTable::Vanished&) {
+        BadLife(life, "a piece of its snapshot of " + MonthText(month) + " is missing.");
     }
 }
 

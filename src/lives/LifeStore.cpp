@@ -6,6 +6,8 @@
 #include <system_error>
 
 #include "lives/Lives.h"
+#include "lives/PieceTable.h"
+#include "lives/Pieces.h"
 #include "simulation/MonthAdvance.h"
 #include "simulation/Wealth.h"
 
@@ -35,12 +37,12 @@ CREATE TABLE branches(
   created INTEGER NOT NULL,
   head_month INTEGER,
   head_net_worth REAL,
-  head BLOB);                   -- the latest save: where Continue picks up
+  head BLOB);                   -- the latest save (a manifest): where Continue picks up
 CREATE TABLE months(
   branch INTEGER NOT NULL REFERENCES branches(id),
   month INTEGER NOT NULL,
   net_worth REAL NOT NULL,
-  snapshot BLOB NOT NULL,       -- the life as the month began
+  snapshot BLOB NOT NULL,       -- the life as the month began (a manifest)
   PRIMARY KEY(branch, month));
 CREATE INDEX branches_of_life ON branches(life);
 )";
@@ -93,6 +95,7 @@ void CheckOrCreate(SQLite::Database& db, const std::filesystem::path& file, bool
         if (!writable) throw StoreError(Kind::Unavailable, name + " is empty and read-only.");
         SQLite::Transaction create(db);
         db.exec(kSchema);
+        db.exec(kPieceSchema);
         db.exec("PRAGMA application_id = " + std::to_string(kApplicationId));
         db.exec("PRAGMA user_version = " + std::to_string(kStoreSchemaVersion));
         create.commit();
@@ -101,10 +104,18 @@ void CheckOrCreate(SQLite::Database& db, const std::filesystem::path& file, bool
     if (application != kApplicationId) {
         throw StoreError(Kind::Damaged, name + " is an SQLite file, but not a store of saved lives.");
     }
-    if (version != kStoreSchemaVersion) {
+    if (version < 1 || version > kStoreSchemaVersion) {
         throw StoreError(Kind::Damaged, name + " is of version " + std::to_string(version) +
-                                            ", unknown to this game (it reads version " +
+                                            ", unknown to this game (it reads versions 1 to " +
                                             std::to_string(kStoreSchemaVersion) + ").");
+    }
+    // The first version kept every snapshot whole; its snapshots still read
+    // as they are, and the saves from now on are kept in pieces.
+    if (version == 1 && writable) {
+        SQLite::Transaction upgrade(db);
+        db.exec(kPieceSchema);
+        db.exec("PRAGMA user_version = " + std::to_string(kStoreSchemaVersion));
+        upgrade.commit();
     }
 }
 
@@ -137,9 +148,20 @@ std::string MonthText(std::int64_t monthIndex) {
 
 LifeStore::LifeStore(std::filesystem::path file, std::unique_ptr<SQLite::Database> db,
                      bool writable)
-    : file_(std::move(file)), db_(std::move(db)), writable_(writable) {}
+    : file_(std::move(file)),
+      db_(std::move(db)),
+      writable_(writable),
+      pieces_(std::make_unique<PieceTable>()) {}
 LifeStore::LifeStore(LifeStore&&) noexcept = default;
-LifeStore& LifeStore::operator=(LifeStore&&) noexcept = default;
+LifeStore& LifeStore::operator=(LifeStore&& other) noexcept {
+    // The piece table's statements are on the database: they go first.
+    pieces_ = std::move(other.pieces_);
+    db_ = std::move(other.db_);
+    file_ = std::move(other.file_);
+    writable_ = other.writable_;
+    written_ = std::move(other.written_);
+    return *this;
+}
 LifeStore::~LifeStore() = default;
 
 LifeStore LifeStore::Open(const std::filesystem::path& file, int busyMilliseconds) {
@@ -211,45 +233,74 @@ std::int64_t LifeStore::CurrentBranch(std::int64_t life) const {
 void LifeStore::Save(std::int64_t life, const Game& game) {
     if (!writable_) throw StoreError(Kind::Unavailable, Named(file_) + " is read-only; the game is not saved.");
     // Everything that can fail without the store comes first.
-    std::string blob;
+    std::string document;
     try {
-        blob = PackSnapshot(WriteSnapshot(game, written_));
+        document = WriteSnapshot(game, written_);
     } catch (const SnapshotError& e) {
         throw StoreError(Kind::BadLife, std::string("The game cannot be saved: ") + e.what());
     }
-    const std::int64_t month = MonthIndex(game);
-    const double worth = NetWorth(game);
     try {
-        SQLite::Transaction transaction(*db_);
-        const std::int64_t branch = CurrentBranch(life);
-        SQLite::Statement head(*db_,
-                               "UPDATE branches SET head = ?, head_month = ?, head_net_worth = ? "
-                               "WHERE id = ?");
-        head.bindNoCopy(1, blob.data(), static_cast<int>(blob.size()));
-        head.bind(2, month);
-        head.bind(3, worth);
-        head.bind(4, branch);
-        head.exec();
-        SQLite::Statement first(*db_,
-                                "INSERT OR IGNORE INTO months(branch, month, net_worth, snapshot) "
-                                "VALUES(?, ?, ?, ?)");
-        first.bind(1, branch);
-        first.bind(2, month);
-        first.bind(3, worth);
-        first.bindNoCopy(4, blob.data(), static_cast<int>(blob.size()));
-        first.exec();
-        SQLite::Statement summary(*db_,
-                                  "UPDATE lives SET last_played = ?, month = ?, net_worth = ? "
-                                  "WHERE id = ?");
-        summary.bind(1, Now());
-        summary.bind(2, month);
-        summary.bind(3, worth);
-        summary.bind(4, life);
-        summary.exec();
-        transaction.commit();
+        try {
+            SaveDocument(life, game, document);
+        } catch (const PieceTable::Vanished&) {
+            pieces_->Forget();
+            SaveDocument(life, game, document);
+        }
     } catch (const SQLite::Exception& e) {
         Rethrow(e, file_, "saving the game");
+    } catch (const SnapshotError& e) {
+        throw StoreError(Kind::BadLife, std::string("The game cannot be saved: ") + e.what());
     }
+}
+
+std::vector<std::int64_t> LifeStore::HeadPieces(std::int64_t branch) const {
+    SQLite::Statement query(*db_, "SELECT head FROM branches WHERE id = ?");
+    query.bind(1, branch);
+    if (!query.executeStep()) return {};
+    // A damaged head is replaced; the pieces it named keep their count.
+    try {
+        return ReadManifest(Blob(query.getColumn(0))).value_or(std::vector<std::int64_t>{});
+    } catch (const SnapshotError&) {
+        return {};
+    }
+}
+
+void LifeStore::SaveDocument(std::int64_t life, const Game& game, const std::string& document) {
+    const std::int64_t month = MonthIndex(game);
+    const double worth = NetWorth(game);
+    // Immediate: no other program may write between reading the head and
+    // counting the pieces.
+    SQLite::Transaction transaction(*db_, SQLite::TransactionBehavior::IMMEDIATE);
+    const std::int64_t branch = CurrentBranch(life);
+    const std::vector<std::int64_t> dropped = HeadPieces(branch);
+    const std::vector<std::int64_t> pieces = pieces_->Put(*db_, document);
+    const std::string manifest = WriteManifest(pieces);
+    SQLite::Statement head(*db_,
+                           "UPDATE branches SET head = ?, head_month = ?, head_net_worth = ? "
+                           "WHERE id = ?");
+    head.bindNoCopy(1, manifest.data(), static_cast<int>(manifest.size()));
+    head.bind(2, month);
+    head.bind(3, worth);
+    head.bind(4, branch);
+    head.exec();
+    SQLite::Statement first(*db_,
+                            "INSERT OR IGNORE INTO months(branch, month, net_worth, snapshot) "
+                            "VALUES(?, ?, ?, ?)");
+    first.bind(1, branch);
+    first.bind(2, month);
+    first.bind(3, worth);
+    first.bindNoCopy(4, manifest.data(), static_cast<int>(manifest.size()));
+    const bool monthIsNew = first.exec() == 1;
+    pieces_->Count(*db_, pieces, monthIsNew ? 2 : 1, dropped);
+    SQLite::Statement summary(*db_,
+                              "UPDATE lives SET last_played = ?, month = ?, net_worth = ? "
+                              "WHERE id = ?");
+    summary.bind(1, Now());
+    summary.bind(2, month);
+    summary.bind(3, worth);
+    summary.bind(4, life);
+    summary.exec();
+    transaction.commit();
 }
 
 std::vector<LifeSummary> LifeStore::RecentLives(int count) const {
@@ -281,7 +332,9 @@ std::vector<LifeSummary> LifeStore::RecentLives(int count) const {
 
 void LifeStore::LoadBlob(std::int64_t life, const std::string& blob, Game& game) const {
     try {
-        LoadSnapshot(game, UnpackSnapshot(blob));
+        // A manifest of pieces, or a whole snapshot as the first version kept them.
+        const auto pieces = ReadManifest(blob);
+        LoadSnapshot(game, pieces ? PieceTable::Assemble(*db_, *pieces) : UnpackSnapshot(blob));
     } catch (const SnapshotError& e) {
         BadLife(life, std::string("its snapshot cannot be used: ") + e.what());
     }

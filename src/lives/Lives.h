@@ -13,8 +13,17 @@
 // old branch, which can still be continued. A branch sees its own months and
 // those of its parent line before the month it started from.
 //
-// Each snapshot row stands alone (no diffs), so a damaged row costs that row
-// and never a chain of later ones. The lives table repeats each life's
+// A snapshot is kept in pieces (Pieces.h, PieceTable.h): the document is cut
+// where its content says, each piece is stored once, packed with zlib, and
+// counted by the snapshots that use it; a snapshot row holds only the list
+// of its pieces. Months that follow each other share nearly all their text
+// (the market, the homes, the history before the last month), so a month
+// costs the store only what changed in it, and a save after an action
+// writes the one or two pieces it touched. A piece is never changed once
+// written; one whose count falls to nothing goes with the save that let go
+// of it. A damaged piece spoils the snapshots that use it, and those only;
+// the stores of the first version kept each snapshot whole, and still read.
+// The lives table repeats each life's
 // latest month and net worth, so the list of lives never has to open a
 // snapshot. The file is kept with SQLite's write-ahead log and normal
 // syncs: a save is one transaction appended to lives.sqlite-wal, so a kill
@@ -56,9 +65,11 @@ class Database;
 
 namespace deedwell {
 
+class PieceTable;
+
 inline constexpr const char* kStoreFileName = "lives.sqlite";
 // The layout of the tables; a store of another version is refused.
-inline constexpr int kStoreSchemaVersion = 1;
+inline constexpr int kStoreSchemaVersion = 2;
 
 class StoreError : public std::runtime_error {
 public:
@@ -157,11 +168,14 @@ private:
     LifeStore(std::filesystem::path file, std::unique_ptr<SQLite::Database> db, bool writable);
     std::int64_t CurrentBranch(std::int64_t life) const;
     void LoadBlob(std::int64_t life, const std::string& blob, Game& game) const;
+    void SaveDocument(std::int64_t life, const Game& game, const std::string& document);
+    std::vector<std::int64_t> HeadPieces(std::int64_t branch) const;
 
     std::filesystem::path file_;
     std::unique_ptr<SQLite::Database> db_;
     bool writable_ = true;
     SnapshotCache written_;  // what the last save wrote
+    std::unique_ptr<PieceTable> pieces_;
 };
 
 // Renames a refused store to "<file>.bad-YYYYMMDD-HHMMSS" (with "-2", "-3",

@@ -1,5 +1,8 @@
 #include "lives/Snapshot.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <set>
 
@@ -71,7 +74,7 @@ std::string WriteLedger(const Game& game, SnapshotCache& cache) {
     return snapshot::ListText(
         game.ledger.Rows(), cache.rows,
         [](const OwnedHome& home, std::size_t i) {
-            return snapshot::PutRecord(
+            return snapshot::RecordText(
                 home, [](auto& r, auto&& v) { snapshot::EachHomeValue(r, v); }, RowName(i));
         },
         [](const OwnedHome& home) {
@@ -96,7 +99,7 @@ std::string WriteAlerts(const Game& game, SnapshotCache& cache) {
     return snapshot::ListText(
         game.alerts, cache.alerts,
         [](const Alert& alert, std::size_t i) {
-            return snapshot::PutRecord(
+            return snapshot::RecordText(
                 alert, [](auto& r, auto&& v) { snapshot::EachAlertValue(r, v); }, AlertName(i));
         },
         [](const Alert& alert) {
@@ -149,18 +152,40 @@ void ReadRandom(const Json& json, Snapshot& out) {
 // change them, and every other listing, so a life that goes back a month
 // finds the homes that were for sale then. They are most of a snapshot:
 // each one's JSON text is kept in the cache until its file changes.
+// The market folder, open for the length of one snapshot.
+class Folder {
+  public:
+    explicit Folder(const std::filesystem::path& path)
+        : path_((path / "").string()),
+          fd_(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+    ~Folder() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    const SnapshotCache::ListingFile* Read(SnapshotCache& cache, const std::string& number) const {
+        return cache.ReadListing(fd_, path_, number + ".var");
+    }
+
+  private:
+    std::string path_;
+    int fd_;
+};
+
 std::string WriteListings(const Game& game, SnapshotCache& cache) {
     std::map<std::string, const SnapshotCache::ListingFile*>
         listings;  // in the order JSON keeps keys
-    for (const std::string& number : game.records.ListRecords("realestate")) {
-        if (!IsMarketNumber(number)) continue;
-        if (const auto* file = cache.ReadListing(game.records.ListingPath(number))) {
-            listings[number] = file;
-        }
+    // The market's listings are the files "0.var" to "80.var" that exist
+    // (RecordStore::ListingPath); asked for by name, the folder need not be
+    // listed.
+    const Folder market(game.records.ListingPath("0").parent_path());
+    for (int n = 0; n <= kHighestListingNumber; ++n) {
+        const std::string number = std::to_string(n);
+        if (const auto* file = market.Read(cache, number)) listings[number] = file;
     }
     for (const OwnedHome& home : game.ledger.Rows()) {
         if (listings.contains(home.listing)) continue;
-        const auto* file = cache.ReadListing(game.records.ListingPath(home.listing));
+        const auto* file = market.Read(cache, home.listing);
         if (!file || file->content.empty()) {
             Fail("listings." + home.listing, "the record file of an owned home cannot be read");
         }

@@ -61,26 +61,27 @@ struct Snapshot {
 // every listing file again each time cost most of a save. A listing file is
 // read again only when its identity, size or change times differ from the
 // read before (a record write replaces the file, so it always differs); a
-// ledger row or an alert is written again only when the bytes of its values
-// differ.
+// ledger row or an alert is written again only when no row or alert of the
+// same values was written last time.
 class SnapshotCache {
   public:
     struct ListingFile {
         std::string content;
         std::string json;  // the content as a JSON string, as a snapshot writes it
     };
-    // The file read whole (ReadWholeFile), from the cache when unchanged;
-    // nullptr when it cannot be read.
-    const ListingFile* ReadListing(const std::filesystem::path& path);
+    // The file `name` of the folder open as `folder` (a descriptor; its path
+    // is `folderPath`), read whole (ReadWholeFile), from the cache when
+    // unchanged; nullptr when it cannot be read.
+    const ListingFile* ReadListing(int folder, const std::string& folderPath,
+                                   const std::string& name);
 
-    // The JSON text of each ledger row and alert last written, with the
-    // bytes of the values it was written from.
-    struct Piece {
-        std::string bytes;
-        std::string json;
-    };
-    std::vector<Piece> rows;
-    std::vector<Piece> alerts;
+    // The JSON text of the ledger rows and alerts last written, by the
+    // bytes of the values each was written from: a record unchanged keeps
+    // its text wherever it moved in its list (paying an alert moves every
+    // alert after it).
+    using RecordTexts = std::unordered_map<std::string, std::string>;
+    RecordTexts rows;
+    RecordTexts alerts;
 
   private:
     struct Entry {

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include "lives/Snapshot.h"
@@ -12,10 +13,14 @@ std::int64_t Nanoseconds(const timespec& time) {
 }
 }  // namespace
 
-const SnapshotCache::ListingFile* SnapshotCache::ReadListing(const std::filesystem::path& path) {
+const SnapshotCache::ListingFile* SnapshotCache::ReadListing(int folder,
+                                                              const std::string& folderPath,
+                                                              const std::string& name) {
+    const std::string path = folderPath + name;
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        entries_.erase(path.native());
+    // Relative to the folder: no walk down the whole path for every file.
+    if (::fstatat(folder, name.c_str(), &info, 0) != 0 || !S_ISREG(info.st_mode)) {
+        entries_.erase(path);
         return nullptr;
     }
     Entry seen;
@@ -24,7 +29,7 @@ const SnapshotCache::ListingFile* SnapshotCache::ReadListing(const std::filesyst
     seen.size = static_cast<std::uint64_t>(info.st_size);
     seen.modified = Nanoseconds(info.st_mtim);
     seen.changed = Nanoseconds(info.st_ctim);
-    const auto known = entries_.find(path.native());
+    const auto known = entries_.find(path);
     if (known != entries_.end()) {
         const Entry& e = known->second;
         if (e.device == seen.device && e.inode == seen.inode && e.size == seen.size &&
@@ -34,12 +39,12 @@ const SnapshotCache::ListingFile* SnapshotCache::ReadListing(const std::filesyst
     }
     // Taken before the read: a file changed meanwhile differs next time.
     if (!ReadWholeFile(path, seen.file.content)) {
-        entries_.erase(path.native());
+        entries_.erase(path);
         return nullptr;
     }
     seen.file.json = snapshot::Json(seen.file.content)
                          .dump(-1, ' ', false, snapshot::Json::error_handler_t::replace);
-    Entry& stored = entries_[path.native()];
+    Entry& stored = entries_[path];
     stored = std::move(seen);
     return &stored.file;
 }

@@ -4,10 +4,13 @@
 // refusing anything out of its range), and each record lists its fields once
 // for both directions. Internal to the snapshot code.
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -77,6 +80,59 @@ inline std::string Text(const Json& json) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+// A value's text as Text(Put(value)) gives it; the kinds a record holds
+// most written directly, by the library's own number formatting.
+inline std::string ValueText(double value) {
+    if (!std::isfinite(value)) throw NotFinite{};
+    char text[64];
+    return std::string(text, nlohmann::detail::to_chars(text, text + sizeof text, value));
+}
+inline std::string ValueText(bool value) { return value ? "true" : "false"; }
+inline std::string ValueText(int value) { return std::to_string(value); }
+template <class T>
+std::string ValueText(const T& value) {
+    return Text(Put(value));
+}
+
+// The text Text(PutRecord(...)) gives, without building the object: each
+// value's own text under its key, the keys in the order an object keeps
+// them. For the lists an autosave writes anew often (a month moves every
+// home's loan).
+template <class Record, class Fields>
+std::string RecordText(const Record& record, Fields each, const std::string& where) {
+    std::vector<std::pair<std::string_view, std::string>> members;
+    members.reserve(24);
+    each(record, [&](const char* key, const auto& value) {
+        try {
+            members.emplace_back(key, ValueText(value));
+        } catch (const NotFinite&) {
+            Fail(where.empty() ? key : where + "." + key, "not a finite number");
+        }
+    });
+    // The same fields every time: sorted once.
+    static const std::vector<std::size_t> order = [&members] {
+        std::vector<std::size_t> o(members.size());
+        for (std::size_t i = 0; i < o.size(); ++i) o[i] = i;
+        std::sort(o.begin(), o.end(),
+                  [&](std::size_t a, std::size_t b) { return members[a].first < members[b].first; });
+        return o;
+    }();
+    std::size_t size = 2;
+    for (const auto& [key, text] : members) size += key.size() + text.size() + 4;
+    std::string out;
+    out.reserve(size);
+    out += '{';
+    for (const std::size_t i : order) {
+        if (out.size() > 1) out += ',';
+        out += '"';
+        out += members[i].first;  // our own field names: nothing to escape
+        out += "\":";
+        out += members[i].second;
+    }
+    out += '}';
+    return out;
+}
+
 // The exact bytes of a record's values, to tell whether it changed since it
 // was last written (a double's bits, so -0 and NaN count as changes too).
 inline void AppendBytes(std::string& out, const std::string& value) {
@@ -103,31 +159,41 @@ std::string RecordBytes(const Record& record, Fields each) {
 }
 
 // A list of records as a JSON array's text: each record's text is kept in
-// `pieces` with its bytes, and reused while the record at that place is
-// unchanged. `put(record, index)` gives a record's JSON value.
+// `texts` under the bytes of its values, and reused while a record of those
+// values is in the list. `put(record, index)` gives a record's JSON value.
 template <class Record, class Put, class Bytes>
-std::string ListText(const std::vector<Record>& records, std::vector<SnapshotCache::Piece>& pieces,
+std::string ListText(const std::vector<Record>& records, SnapshotCache::RecordTexts& texts,
                      Put put, Bytes bytes) {
-    pieces.resize(records.size());
+    SnapshotCache::RecordTexts now;
+    now.reserve(records.size());
+    std::vector<const std::string*> parts(records.size());
     std::size_t size = 2;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        std::string now = bytes(records[i]);
-        SnapshotCache::Piece& piece = pieces[i];
-        if (piece.json.empty() || piece.bytes != now) {
-            piece.json.clear();  // a refusal below leaves no stale text
-            piece.json = Text(put(records[i], i));
-            piece.bytes = std::move(now);
+    try {
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            std::string key = bytes(records[i]);
+            auto at = now.find(key);
+            if (at == now.end()) {
+                const auto before = texts.find(key);
+                std::string json = before != texts.end() ? std::move(before->second)
+                                                         : put(records[i], i);
+                at = now.emplace(std::move(key), std::move(json)).first;
+            }
+            parts[i] = &at->second;  // a map's values stay where they are
+            size += at->second.size() + 1;
         }
-        size += piece.json.size() + 1;
+    } catch (...) {
+        texts.clear();  // some texts were taken out: none may be reused
+        throw;
     }
     std::string text;
     text.reserve(size);
     text += '[';
     for (std::size_t i = 0; i < records.size(); ++i) {
         if (i > 0) text += ',';
-        text += pieces[i].json;
+        text += *parts[i];
     }
     text += ']';
+    texts = std::move(now);
     return text;
 }
 

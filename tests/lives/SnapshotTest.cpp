@@ -59,6 +59,31 @@ TEST_F(PlayedSnapshot, WriteReadWriteGivesTheSameText) {
     }
 }
 
+// The autosave writes from what it kept of the save before; whatever
+// happened in between (an alert paid from the middle of the list, a home
+// changed, a save refused), it writes what a writer with nothing kept
+// writes, and that text is the library's own compact text of the document.
+TEST_F(PlayedSnapshot, TheKeptTextsGiveTheSameDocumentAsAFreshWrite) {
+    Game& game = life_->game;
+    const std::vector<Alert> alerts = game.alerts;
+    const Ledger ledger = game.ledger;
+    SnapshotCache cache;
+    WriteSnapshot(game, cache);
+    ASSERT_GE(game.alerts.size(), 2u);
+    game.alerts.erase(game.alerts.begin());
+    game.ledger.Row(1).principal -= 100.25;
+    EXPECT_EQ(WriteSnapshot(game, cache), WriteSnapshot(game));
+    game.ledger.Row(0).rent = std::nan("");
+    EXPECT_THROW(WriteSnapshot(game, cache), SnapshotError);
+    game.ledger.Row(0).rent = 1234.5;
+    game.alerts.push_back(alerts.front());
+    const std::string text = WriteSnapshot(game, cache);
+    EXPECT_EQ(text, WriteSnapshot(game));
+    EXPECT_EQ(nlohmann::json::parse(text).dump(), text);
+    game.alerts = alerts;
+    game.ledger = ledger;
+}
+
 TEST(Snapshot, EmptyStaysApartFromZeroAndFromEmptyText) {
     PlayedLife life;
     InitDefaults(life.game.state);

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "lives/Lives.h"
+#include "lives/Pieces.h"
 #include "lives/PlayedLife.h"
 #include "simulation/Wealth.h"
 
@@ -31,7 +32,8 @@ private:
 
 // A played life saved as it goes, with the game as each month began.
 struct SavedLife {
-    explicit SavedLife(LifeStore& store) : store(store), id(store.StartLife("Robin")) {
+    explicit SavedLife(LifeStore& store, std::uint64_t seed = 20300101)
+        : store(store), life(seed), id(store.StartLife("Robin")) {
         life.Start();
         store.Save(id, life.game);
         life.game.SetJournal(journal);
@@ -164,6 +166,108 @@ TEST_F(Store, ADamagedRowSpoilsOnlyItsOwnLife) {
     EXPECT_EQ(WriteSnapshot(game.game), WriteSnapshot(second.life.game));
 }
 
+// Every snapshot row names pieces that are there, each piece is counted
+// once for every snapshot that names it, and no piece is kept that none
+// names: after saves, months, going back and a branch played on.
+TEST_F(Store, EveryPieceIsCountedByTheSnapshotsThatUseItAndNoOtherIsKept) {
+    SavedLife saved(store);
+    saved.Play(14);
+    PlayedLife again(12);
+    again.CopyShippedRecords();
+    store.GoBack(saved.id, store.Branches(saved.id).at(0).id, store.Months(saved.id).at(5).month,
+                 again.game);
+    SavingJournal journal(store, saved.id);
+    again.game.SetJournal(journal);
+    again.Play(4);
+    SavedLife other(store);
+    other.Play(2);
+
+    SQLite::Database db(file.string(), SQLite::OPEN_READONLY);
+    std::map<std::int64_t, std::int64_t> named;
+    SQLite::Statement snapshots(db, "SELECT head FROM branches UNION ALL SELECT snapshot FROM months");
+    int rows = 0;
+    while (snapshots.executeStep()) {
+        const SQLite::Column blob = snapshots.getColumn(0);
+        const auto pieces = ReadManifest(std::string_view(
+            static_cast<const char*>(blob.getBlob()), static_cast<std::size_t>(blob.getBytes())));
+        ASSERT_TRUE(pieces.has_value());
+        ++rows;
+        for (const std::int64_t id : *pieces) ++named[id];
+    }
+    EXPECT_EQ(rows, 3 + 15 + 5 + 3);  // three heads, then the months of each branch
+    SQLite::Statement counts(
+        db, "SELECT pieces.id, uses, length(text) FROM pieces JOIN piece_texts USING(id)");
+    std::map<std::int64_t, std::int64_t> counted;
+    while (counts.executeStep()) {
+        EXPECT_GT(counts.getColumn(2).getInt(), 0);
+        counted[counts.getColumn(0).getInt64()] = counts.getColumn(1).getInt64();
+    }
+    EXPECT_EQ(counted, named);
+    EXPECT_EQ(db.execAndGet("SELECT count(*) FROM pieces").getInt(),
+              static_cast<int>(counted.size()));
+}
+
+// A store of the first version kept each snapshot whole: it opens, its
+// lives continue and go back as they were, and their saves go on in pieces.
+TEST_F(Store, AStoreOfTheFirstVersionKeepsItsLives) {
+    SavedLife saved(store);
+    saved.Play(3);
+    const std::int64_t month = store.Months(saved.id).at(1).month;
+    store = LifeStore::Open(dir.Path() / "other.sqlite");
+    {
+        SQLite::Database db(file.string(), SQLite::OPEN_READWRITE);
+        db.exec("DELETE FROM months; UPDATE branches SET head = NULL; DROP TABLE piece_texts; "
+                "DROP TABLE pieces; PRAGMA user_version = 1");
+        const std::string whole = PackSnapshot(WriteSnapshot(saved.life.game));
+        SQLite::Statement head(db, "UPDATE branches SET head = ?");
+        head.bind(1, whole.data(), static_cast<int>(whole.size()));
+        head.exec();
+        const std::string began = PackSnapshot(saved.began.at(month));
+        SQLite::Statement old(db, "INSERT INTO months SELECT id, ?, 0, ? FROM branches");
+        old.bind(1, month);
+        old.bind(2, began.data(), static_cast<int>(began.size()));
+        old.exec();
+    }
+    store = LifeStore::Open(file);
+    EXPECT_EQ(SQLite::Database(file.string()).execAndGet("PRAGMA user_version").getInt(),
+              kStoreSchemaVersion);
+    PlayedLife next(13);
+    store.Continue(saved.id, next.game);
+    EXPECT_EQ(WriteSnapshot(next.game), WriteSnapshot(saved.life.game));
+    store.Save(saved.id, next.game);
+    store.Continue(saved.id, next.game);
+    EXPECT_EQ(WriteSnapshot(next.game), WriteSnapshot(saved.life.game));
+    PlayedLife back(14);
+    store.GoBack(saved.id, store.Branches(saved.id).at(0).id, month, back.game);
+    EXPECT_EQ(WriteSnapshot(back.game), saved.began.at(month));
+}
+
+// A piece lost from the file spoils the snapshots that use it: the life
+// that saved it last refuses to continue, the other life, saved before it,
+// goes on.
+TEST_F(Store, ALostPieceSpoilsOnlyTheLivesThatUseIt) {
+    SavedLife first(store);
+    first.Play(3);
+    SavedLife second(store, 77);  // another life: pieces of its own
+    second.Play(3);
+    {
+        SQLite::Database db(file.string(), SQLite::OPEN_READWRITE);
+        // The newest piece: the second life's last save made it.
+        db.exec("DELETE FROM piece_texts WHERE id = (SELECT max(id) FROM pieces)");
+    }
+    PlayedLife game(15);
+    try {
+        store.Continue(second.id, game.game);
+        FAIL() << "continued";
+    } catch (const StoreError& e) {
+        EXPECT_EQ(e.kind, StoreError::Kind::BadLife);
+        EXPECT_NE(std::string(e.what()).find("of its snapshot is missing"), std::string::npos)
+            << e.what();
+    }
+    store.Continue(first.id, game.game);
+    EXPECT_EQ(WriteSnapshot(game.game), WriteSnapshot(first.life.game));
+}
+
 TEST_F(Store, ALockedStoreSaysSoAndTheGameGoesOn) {
     PlayedLife life;
     InitDefaults(life.game.state);
@@ -244,7 +348,7 @@ TEST(BadStores, EachIsRefusedAsDamagedWithOneMessageAndMovedAsideWhole) {
              SQLite::Database db(f.string(), SQLite::OPEN_READWRITE);
              db.exec("PRAGMA user_version = 7");
          },
-         "lives.sqlite is of version 7, unknown to this game (it reads version 1)."},
+         "lives.sqlite is of version 7, unknown to this game (it reads versions 1 to 2)."},
         {"another program's SQLite",
          [](const std::filesystem::path& f) {
              SQLite::Database db(f.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);

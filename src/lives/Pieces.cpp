@@ -1,0 +1,98 @@
+#include "lives/Pieces.h"
+
+#include <xxhash.h>
+
+#include <algorithm>
+#include <array>
+
+#include "lives/Snapshot.h"
+
+namespace deedwell {
+
+namespace {
+
+// One random number for each byte value, the same in every run (the cuts,
+// and so the sharing between saves of different runs, depend on them).
+constexpr std::array<std::uint64_t, 256> MakeGear() {
+    std::array<std::uint64_t, 256> gear{};
+    std::uint64_t x = 0x6465656477656c6cULL;
+    for (auto& g : gear) {  // splitmix64
+        x += 0x9E3779B97F4A7C15ULL;
+        std::uint64_t z = x;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        g = z ^ (z >> 31);
+    }
+    return gear;
+}
+constexpr std::array<std::uint64_t, 256> kGear = MakeGear();
+
+// The top 12 bits zero: one byte in 4,096. The top bits depend on all of
+// the last 64 bytes; the low bits would see only the last few, and JSON
+// repeats short runs of bytes everywhere.
+constexpr std::uint64_t kCutMask = 0xFFF0000000000000ULL;
+
+constexpr char kManifestMagic[4] = {'D', 'W', 'M', '1'};
+
+// Where the piece that starts at `start` ends.
+std::size_t CutAfter(std::string_view text, std::size_t start) {
+    const std::size_t last = std::min(text.size(), start + kLargestPiece);
+    std::uint64_t hash = 0;
+    for (std::size_t i = std::min(last, start + kSmallestPiece); i < last; ++i) {
+        hash = (hash << 1) + kGear[static_cast<unsigned char>(text[i])];
+        if ((hash & kCutMask) == 0) return i + 1;
+    }
+    return last;
+}
+
+}  // namespace
+
+std::vector<std::string_view> CutIntoPieces(std::string_view document) {
+    std::vector<std::string_view> pieces;
+    pieces.reserve(document.size() / (kSmallestPiece + 4096) + 1);
+    for (std::size_t start = 0; start < document.size();) {
+        const std::size_t end = CutAfter(document, start);
+        pieces.push_back(document.substr(start, end - start));
+        start = end;
+    }
+    return pieces;
+}
+
+std::string PieceKey(std::string_view piece) {
+    const XXH128_hash_t hash = XXH3_128bits(piece.data(), piece.size());
+    std::string key(16, '\0');
+    for (int i = 0; i < 8; ++i) {
+        key[i] = static_cast<char>((hash.low64 >> (8 * i)) & 0xFF);
+        key[8 + i] = static_cast<char>((hash.high64 >> (8 * i)) & 0xFF);
+    }
+    return key;
+}
+
+std::string WriteManifest(const std::vector<std::int64_t>& pieces) {
+    std::string blob(kManifestMagic, 4);
+    blob.reserve(4 + 8 * pieces.size());
+    for (const std::int64_t id : pieces) {
+        const auto bits = static_cast<std::uint64_t>(id);
+        for (int i = 0; i < 8; ++i) blob += static_cast<char>((bits >> (8 * i)) & 0xFF);
+    }
+    return blob;
+}
+
+std::optional<std::vector<std::int64_t>> ReadManifest(std::string_view blob) {
+    if (blob.size() < 4 || blob.compare(0, 4, std::string_view(kManifestMagic, 4)) != 0) {
+        return std::nullopt;
+    }
+    if ((blob.size() - 4) % 8 != 0) throw SnapshotError("a list of pieces of a broken length");
+    std::vector<std::int64_t> pieces((blob.size() - 4) / 8);
+    for (std::size_t p = 0; p < pieces.size(); ++p) {
+        std::uint64_t bits = 0;
+        for (int i = 0; i < 8; ++i) {
+            bits |= static_cast<std::uint64_t>(static_cast<unsigned char>(blob[4 + 8 * p + i]))
+                    << (8 * i);
+        }
+        pieces[p] = static_cast<std::int64_t>(bits);
+    }
+    return pieces;
+}
+
+}  // namespace deedwell
