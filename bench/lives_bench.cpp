@@ -1,4 +1,5 @@
-// Saving a large life: 200 homes, 2,000 alerts and the whole market. An
+// Saving a large life: 200 homes, 2,000 alerts, the whole market and eight
+// years of books. An
 // autosave runs after every action, so the whole save (snapshot, packing and
 // the store's transaction) must stay within a few milliseconds. The store
 // keeps what its last save wrote (SnapshotCache), so the benchmarks of the
@@ -21,6 +22,7 @@ using namespace deedwell;
 constexpr int kHomes = 200;
 constexpr int kMarket = 80;
 constexpr int kAlerts = 2000;
+constexpr int kMonthsPlayed = 96;
 
 struct BigLife : bench::BenchGame {
     BigLife() : BenchGame("lives") {
@@ -39,7 +41,14 @@ struct BigLife : bench::BenchGame {
                 testing::BookedPurchase(ReadListing(records, std::to_string(kMarket + i)));
             home.units.assign(home.units.size(), UnitState::Rented);
             game.ledger.Append(home);
+            HomeAccount account;
+            account.listing = home.listing;
+            account.address = "1406  North Landers";
+            account.price = home.purchaseValue;
+            account.rentCollected = 1000.0 * i;
+            game.books.owned.push_back(account);
         }
+        for (int m = 0; m < kMonthsPlayed; ++m) AddHistoryRow(m);
         for (int k = 0; k < kAlerts; ++k) {
             const bool tax = k % 3 == 0;
             game.alerts.push_back({tax ? "(2032) Taxes are due for 1406  North Landers"
@@ -47,10 +56,22 @@ struct BigLife : bench::BenchGame {
                                    tax ? 1200.37 : 350.0, tax ? 1 : Alert::kRepair});
         }
     }
-    // What a month changes in this life: every home's loan, and the alerts.
+    void AddHistoryRow(int m) {
+        HistoryRow row;
+        row.month = m % 12 + 1;
+        row.year = 2025 + m / 12;
+        row.cash = 250000 + 731.5 * m;
+        row.netWorth = 1.5e6 + 9000.25 * m;
+        row.rentCollected = 212345.5;
+        game.history.push_back(row);
+    }
+    // What a month changes in this life: every home's loan and account, the
+    // alerts and the history.
     void PassAMonth() {
         game.state.CurrentMonth += 1;
         for (OwnedHome& home : game.ledger.Rows()) home.principal -= 1;
+        for (HomeAccount& account : game.books.owned) account.rentCollected += 1100;
+        AddHistoryRow(static_cast<int>(game.history.size()));
         game.alerts.pop_back();
         game.alerts.insert(game.alerts.begin(),
                            {"Repair request for 12 Lake Drive", 99, Alert::kRepair});

@@ -220,9 +220,8 @@ void ReadListings(const Json& json, Snapshot& out) {
     }
 }
 
-// The books: the history grows by one row a month, so it is written whole.
-std::string WriteBooks(const Game& game, SnapshotCache&) {
-    return snapshot::Text(snapshot::WriteBooks(game));
+std::string WriteBooks(const Game& game, SnapshotCache& cache) {
+    return snapshot::BooksText(game, cache);
 }
 
 struct Section {

@@ -82,6 +82,8 @@ class SnapshotCache {
     using RecordTexts = std::unordered_map<std::string, std::string>;
     RecordTexts rows;
     RecordTexts alerts;
+    RecordTexts history;   // the books' months
+    RecordTexts accounts;  // the books' accounts of the homes owned
 
   private:
     struct Entry {

@@ -1,5 +1,7 @@
 // The books of a life in a snapshot: one field list per record, used both
-// ways, as for the rest of the document.
+// ways, as for the rest of the document. The history grows by a row a month
+// and the accounts change with every month's rent: each row's text is kept
+// for the next autosave, as the ledger's are.
 
 #include "lives/SnapshotValues.h"
 
@@ -80,13 +82,14 @@ std::string At(const std::string& where, std::size_t i) {
     return where + "[" + std::to_string(i) + "]";
 }
 
+// A list's text, from the texts kept in `texts` for records unchanged.
 template <class Record, class Fields>
-Json PutList(const std::vector<Record>& records, Fields each, const std::string& where) {
-    Json out = Json::array();
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        out.push_back(PutRecord(records[i], each, At(where, i)));
-    }
-    return out;
+std::string RowsText(const std::vector<Record>& records, SnapshotCache::RecordTexts& texts,
+                     Fields each, const std::string& where) {
+    return ListText(
+        records, texts,
+        [&](const Record& record, std::size_t i) { return RecordText(record, each, At(where, i)); },
+        [&](const Record& record) { return RecordBytes(record, each); });
 }
 
 template <class Record, class Fields>
@@ -113,17 +116,24 @@ void Take(const Json& json, MonthTally& value, const std::string& where) {
     TakeRecord(json, value, [](auto& r, auto&& v) { EachTallyValue(r, v); }, where);
 }
 
-Json WriteBooks(const Game& game) {
+std::string BooksText(const Game& game, SnapshotCache& cache) {
     const auto history = [](auto& r, auto&& v) { EachHistoryValue(r, v); };
     const auto account = [](auto& r, auto&& v) { EachAccountValue(r, v); };
-    Json books = Json::object();
-    books["history"] = PutList(game.history, history, "books.history");
-    books["monthSoFar"] = Put(game.monthSoFar);
-    books["owned"] = PutList(game.books.owned, account, "books.owned");
-    books["soldKept"] = PutList(game.books.soldKept, account, "books.soldKept");
-    books["totals"] = PutRecord(
+    SnapshotCache::RecordTexts once;  // two accounts at most: nothing worth keeping
+    // The members in the order an object keeps its keys.
+    std::string text = "{\"history\":";
+    text += RowsText(game.history, cache.history, history, "books.history");
+    text += ",\"monthSoFar\":";
+    text += Text(Put(game.monthSoFar));
+    text += ",\"owned\":";
+    text += RowsText(game.books.owned, cache.accounts, account, "books.owned");
+    text += ",\"soldKept\":";
+    text += RowsText(game.books.soldKept, once, account, "books.soldKept");
+    text += ",\"totals\":";
+    text += RecordText(
         game.books.totals, [](auto& r, auto&& v) { EachTotalsValue(r, v); }, "books.totals");
-    return books;
+    text += '}';
+    return text;
 }
 
 void ReadBooks(const Json& json, Snapshot& out) {

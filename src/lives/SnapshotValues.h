@@ -319,7 +319,8 @@ void EachScreenValue(Screen& s, Visit&& v) {
 
 // The books section (SnapshotBooks.cpp): the history rows, the tally of the
 // month so far and the homes' accounts.
-Json WriteBooks(const Game& game);
+// The books section's text; the texts of its rows are kept in `cache`.
+std::string BooksText(const Game& game, SnapshotCache& cache);
 void ReadBooks(const Json& json, Snapshot& out);
 
 }  // namespace deedwell::snapshot

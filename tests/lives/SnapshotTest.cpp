@@ -65,23 +65,28 @@ TEST_F(PlayedSnapshot, WriteReadWriteGivesTheSameText) {
 // writes, and that text is the library's own compact text of the document.
 TEST_F(PlayedSnapshot, TheKeptTextsGiveTheSameDocumentAsAFreshWrite) {
     Game& game = life_->game;
-    const std::vector<Alert> alerts = game.alerts;
-    const Ledger ledger = game.ledger;
+    const Game before = game;
     SnapshotCache cache;
     WriteSnapshot(game, cache);
     ASSERT_GE(game.alerts.size(), 2u);
+    ASSERT_FALSE(game.books.owned.empty());
     game.alerts.erase(game.alerts.begin());
     game.ledger.Row(1).principal -= 100.25;
+    game.books.owned.front().rentCollected += 950;
+    game.history.push_back(game.history.back());
+    game.history.back().month = 13;
     EXPECT_EQ(WriteSnapshot(game, cache), WriteSnapshot(game));
     game.ledger.Row(0).rent = std::nan("");
     EXPECT_THROW(WriteSnapshot(game, cache), SnapshotError);
     game.ledger.Row(0).rent = 1234.5;
-    game.alerts.push_back(alerts.front());
+    game.alerts.push_back(before.alerts.front());
     const std::string text = WriteSnapshot(game, cache);
     EXPECT_EQ(text, WriteSnapshot(game));
     EXPECT_EQ(nlohmann::json::parse(text).dump(), text);
-    game.alerts = alerts;
-    game.ledger = ledger;
+    game.alerts = before.alerts;
+    game.ledger = before.ledger;
+    game.books = before.books;
+    game.history = before.history;
 }
 
 TEST(Snapshot, EmptyStaysApartFromZeroAndFromEmptyText) {
