@@ -92,5 +92,31 @@ TEST(QtDialogs, BoxesWearTheGamesLook) {
     EXPECT_DOUBLE_EQ(textSize, 10.5);
 }
 
+// A question longer than a line wraps inside its box, every word of it shown.
+TEST(QtDialogs, ALongTextWrapsInsideItsBox) {
+    GameState state;
+    InitDefaults(state);
+    ui::QtDialogs dialogs;
+    dialogs.AttachState(&state);
+    const QString text = QStringLiteral(
+        "Go back to the start of June 2026?  Your life goes on from there; the months after "
+        "it stay as a line of their own.");
+    QRect needed;
+    QRect given;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        given = label->contentsRect();
+        needed = label->fontMetrics().boundingRect(QRect(0, 0, given.width(), 100000),
+                                                   Qt::TextWordWrap, text);
+        box->button(QMessageBox::No)->click();
+    });
+    dialogs.AskYesNo("Tarnwick Game", text.toStdString());
+        EXPECT_LE(needed.width(), given.width());
+    EXPECT_LE(needed.height(), given.height()) << "the text needs more lines than its box shows";
+}
+
 }  // namespace
 }  // namespace deedwell::testing
