@@ -350,7 +350,8 @@ void LifeStore::Continue(std::int64_t life, Game& game) {
 
 void LifeStore::ContinueBranch(std::int64_t life, std::int64_t branch, Game& game) {
     try {
-        SQLite::Statement query(*db_, "SELECT head FROM branches WHERE id = ? AND life = ?");
+        SQLite::Statement query(
+            *db_, "SELECT head, head_month, head_net_worth FROM branches WHERE id = ? AND life = ?");
         query.bind(1, branch);
         query.bind(2, life);
         if (!query.executeStep()) BadLife(life, "it has no branch " + std::to_string(branch) + ".");
@@ -358,9 +359,15 @@ void LifeStore::ContinueBranch(std::int64_t life, std::int64_t branch, Game& gam
         if (blob.empty()) BadLife(life, "nothing was saved on its branch yet.");
         LoadBlob(life, blob, game);
         if (branch != CurrentBranch(life) && writable_) {
-            SQLite::Statement current(*db_, "UPDATE lives SET branch = ? WHERE id = ?");
+            // The list of lives shows where Continue now picks the life up.
+            SQLite::Statement current(*db_,
+                                      "UPDATE lives SET branch = ?, month = ?, net_worth = ?, "
+                                      "last_played = ? WHERE id = ?");
             current.bind(1, branch);
-            current.bind(2, life);
+            current.bind(2, query.getColumn(1).getInt64());
+            current.bind(3, query.getColumn(2).getDouble());
+            current.bind(4, Now());
+            current.bind(5, life);
             current.exec();
         }
     } catch (const SQLite::Exception& e) {

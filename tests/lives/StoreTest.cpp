@@ -140,6 +140,27 @@ TEST_F(Store, GoingBackAndReplayingGivesTheSameLifeAndKeepsTheOldBranch) {
     EXPECT_TRUE(store.Branches(saved.id)[0].current);
 }
 
+// Taking up a line left behind, the list of lives shows the life where
+// Continue will now pick it up, not where the line just left stopped.
+TEST_F(Store, TakingUpALineLeftBehindListsTheLifeWhereThatLineStopped) {
+    SavedLife saved(store);
+    saved.Play(8);
+    const std::int64_t firstBranch = store.Branches(saved.id).at(0).id;
+    PlayedLife again(16);
+    again.CopyShippedRecords();
+    store.GoBack(saved.id, firstBranch, store.Months(saved.id).at(2).month, again.game);
+    SavingJournal journal(store, saved.id);
+    again.game.SetJournal(journal);
+    again.Play(1);
+    ASSERT_NE(store.RecentLives().at(0).month, MonthIndex(saved.life.game));
+
+    PlayedLife old(17);
+    store.ContinueBranch(saved.id, firstBranch, old.game);
+    const LifeSummary listed = store.RecentLives().at(0);
+    EXPECT_EQ(listed.month, MonthIndex(saved.life.game));
+    EXPECT_EQ(listed.netWorth, NetWorth(saved.life.game));
+}
+
 TEST_F(Store, ADamagedRowSpoilsOnlyItsOwnLife) {
     SavedLife first(store);
     first.Play(3);
