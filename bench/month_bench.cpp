@@ -29,29 +29,8 @@ struct BigLife : bench::BenchGame {
         s.CurrentMonth = 5;
         s.HasHome = "YES";
         s.LivingCost = 1150;
-        for (int i = 0; i < kHomes; ++i) {
-            OwnedHome home;
-            home.listing = std::to_string(100 + i);  // outside the market's numbers
-            home.payment = 724.71;
-            home.principal = 100000;
-            home.rate = 8;
-            home.term = 30;
-            home.purchaseValue = home.value = 120000;
-            home.category = 1 + i % 8;
-            home.stage = 1 + i % 3;
-            home.neighbourhood = 150000;
-            home.condition = 2;
-            home.rent = 900;
-            home.units.assign(kUnitsPerHome, UnitState::Rented);
-            home.units[0] = i % 2 ? UnitState::Unrented : UnitState::Rented;
-            game.ledger.Append(home);
-        }
-        game.ledger.Row(0).units[1] = UnitState::Living;
-        for (int k = 0; k < kAlerts; ++k) {
-            const bool tax = k % 3 == 0;
-            game.alerts.push_back({tax ? "(2032) Taxes are due for 1 Main St" : "Repair request",
-                                   tax ? 1200.0 : 350.0, tax ? 1 : Alert::kRepair});
-        }
+        bench::AddLetHomes(game, kHomes, kUnitsPerHome);
+        bench::AddAlerts(game, kAlerts, "Repair request", false);
         start = {game.state, game.ledger, game.alerts};
     }
     // Back to the same life before every press, so each press does the same work.

@@ -92,30 +92,8 @@ struct BigLife {
                             &s.HintViewPropertiesShown, &s.HintImproveShown,
                             &s.HintHouseSellerShown, &s.HintSellHouseShown, &s.HintCashFlowShown})
             *shown = true;
-        for (int i = 0; i < homes; ++i) {
-            OwnedHome home;
-            home.listing = std::to_string(100 + i);
-            home.payment = 724.71;
-            home.principal = 100000;
-            home.rate = 8;
-            home.term = 30;
-            home.purchaseValue = home.value = 120000;
-            home.category = 1 + i % 8;
-            home.stage = 1 + i % 3;
-            home.neighbourhood = 150000;
-            home.condition = 2;
-            home.rent = 900;
-            home.units.assign(kUnitsPerHome, UnitState::Rented);
-            home.units[0] = i % 2 ? UnitState::Unrented : UnitState::Rented;
-            game.ledger.Append(home);
-        }
-        game.ledger.Row(0).units[1] = UnitState::Living;
-        for (int k = 0; k < alerts; ++k) {
-            const bool tax = k % 3 == 0;
-            game.alerts.push_back(
-                {tax ? "(2032) Taxes are due for 1 Main St" : "Renter Demands Repairs!",
-                 tax ? 1200.0 + k : 350.0, tax ? 1 : Alert::kRepair});
-        }
+        bench::AddLetHomes(game, homes, kUnitsPerHome);
+        bench::AddAlerts(game, alerts, "Renter Demands Repairs!", true);
         start = {game.state, game.ledger, game.alerts, game.screen};
         screen = registry.ShowUnlessShowing<ui::MainScreen>();
         list = screen->findChild<QListView*>("Alerts");

@@ -12,6 +12,7 @@
 
 #include "records/RecordFiles.h"
 #include "support/Fakes.h"
+#include "ui/shell/ProgramFolder.h"
 #include "ui/shell/DataRoot.h"
 
 namespace deedwell::testing {
@@ -21,26 +22,6 @@ namespace fs = std::filesystem;
 using ui::DataRootChoice;
 using ui::DataRootPlaces;
 using ui::PrepareDataRoot;
-
-void WriteFile(const fs::path& path, const std::string& content) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << content;
-}
-
-std::string ReadFile(const fs::path& path) {
-    std::string content;
-    ReadWholeFile(path, content);
-    return content;
-}
-
-fs::path MakeProgramFolder(const fs::path& dir) {
-    WriteFile(dir / "deedwell", "program");
-    fs::permissions(dir / "deedwell", fs::perms::owner_exec, fs::perm_options::add);
-    WriteFile(dir / "realestate" / "0.var", "|||PRICE|||90000\r\n");
-    WriteFile(dir / "renthouses" / "1.var", "|||RENT|||350\r\n");
-    WriteFile(dir / "pictures" / "splash.jpg", "jpeg");
-    return dir;
-}
 
 // Every file and folder below `dir` made read-only, as an installed package
 // leaves them.

@@ -9,6 +9,7 @@
 
 #include "records/RecordFiles.h"
 #include "support/Fakes.h"
+#include "ui/shell/ProgramFolder.h"
 #include "ui/shell/DataRoot.h"
 
 namespace deedwell::testing {
@@ -17,27 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 using ui::ChooseDataRoot;
 using ui::DataRootPlaces;
-
-void WriteFile(const fs::path& path, const std::string& content) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << content;
-}
-
-std::string ReadFile(const fs::path& path) {
-    std::string content;
-    ReadWholeFile(path, content);
-    return content;
-}
-
-// A program folder as the build leaves it: the program and its data.
-fs::path MakeProgramFolder(const fs::path& dir) {
-    WriteFile(dir / "deedwell", "program");
-    fs::permissions(dir / "deedwell", fs::perms::owner_exec, fs::perm_options::add);
-    WriteFile(dir / "realestate" / "0.var", "|||PRICE|||90000\r\n");
-    WriteFile(dir / "renthouses" / "1.var", "|||RENT|||350\r\n");
-    WriteFile(dir / "pictures" / "splash.jpg", "jpeg");
-    return dir;
-}
 
 const auto kWritable = [](const fs::path&) { return true; };
 const auto kReadOnly = [](const fs::path&) { return false; };
