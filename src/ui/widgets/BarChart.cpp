@@ -74,13 +74,7 @@ double BarChart::AxisStep() const {
 }
 
 std::vector<double> BarChart::AxisTicks() const {
-    const double step = AxisStep();
-    const double bottom = AxisBottom();
-    const auto steps = std::llround((AxisTop() - bottom) / step);
-    std::vector<double> ticks;
-    // Each from the bottom, not by adding steps, so no error builds up.
-    for (long long i = 0; i <= steps; ++i) ticks.push_back(bottom + static_cast<double>(i) * step);
-    return ticks;
+    return ChartAxis{AxisBottom(), AxisTop(), AxisStep()}.Ticks();
 }
 
 double BarChart::AxisTop() const {
