@@ -37,7 +37,7 @@ dpkg -x "$deb" "$root"
 usr=$root/usr
 [ -x "$usr/bin/deedwell" ] || fail "no /usr/bin/deedwell"
 [ "$(ls "$usr/bin")" = deedwell ] || fail "/usr/bin holds more than the game: $(ls "$usr/bin")"
-for file in realestate/0.var realestate/80.var renthouses/1.var pictures/splash.jpg \
+for file in realestate/0.var realestate/80.var renthouses/1.var pictures/splash.ppm \
             homecreation/kitchen/ks_1.jpg RealEstate.mp3; do
   [ -f "$usr/share/deedwell/$file" ] || fail "no /usr/share/deedwell/$file"
 done
