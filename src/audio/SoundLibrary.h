@@ -22,14 +22,17 @@ namespace deedwell::audio {
 
 // Every function the game calls, each under its own name, so that the list
 // below is the one place that names them.
-#define DEEDWELL_SDL_FUNCTIONS(X)                                                      \
-    X(SDL_SetHint) X(SDL_InitSubSystem) X(SDL_QuitSubSystem) X(SDL_RWFromFP) X(SDL_GetError) \
-        X(SDL_SetError)
-#define DEEDWELL_MIXER_FUNCTIONS(X)                                                        \
-    X(Mix_Init) X(Mix_Quit) X(Mix_SetSoundFonts) X(Mix_OpenAudio) X(Mix_CloseAudio)       \
-        X(Mix_LoadMUSType_RW) X(Mix_FreeMusic) X(Mix_PlayMusic) X(Mix_PauseMusic)          \
-            X(Mix_ResumeMusic) X(Mix_HaltMusic) X(Mix_PlayingMusic) X(Mix_VolumeMusic)     \
-                X(Mix_MusicDuration) X(Mix_GetMusicPosition) X(Mix_SetMusicPosition)
+// clang-format off
+#define DEEDWELL_SDL_FUNCTIONS(X) \
+    X(SDL_SetHint) X(SDL_InitSubSystem) X(SDL_QuitSubSystem) \
+    X(SDL_RWFromFP) X(SDL_GetError) X(SDL_SetError)
+#define DEEDWELL_MIXER_FUNCTIONS(X) \
+    X(Mix_Init) X(Mix_Quit) X(Mix_SetSoundFonts) X(Mix_OpenAudio) X(Mix_CloseAudio) \
+    X(Mix_LoadMUSType_RW) X(Mix_FreeMusic) \
+    X(Mix_PlayMusic) X(Mix_PauseMusic) X(Mix_ResumeMusic) X(Mix_HaltMusic) \
+    X(Mix_PlayingMusic) X(Mix_VolumeMusic) \
+    X(Mix_MusicDuration) X(Mix_GetMusicPosition) X(Mix_SetMusicPosition)
+// clang-format on
 
 struct SoundLibrary {
 #define DEEDWELL_SOUND_POINTER(name) decltype(&::name) name = nullptr;
