@@ -1,14 +1,12 @@
 #include "audio/SdlPlayback.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-#include <alsa/asoundlib.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
+#include "audio/SoundLibrary.h"
 #include "records/FileAccess.h"
 
 namespace deedwell::audio {
@@ -25,8 +23,8 @@ constexpr const char* kNothingLoaded = "No music file is loaded";
 // its own instead. SDL loads the same libasound, so this handler is its too.
 void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
 
-std::string LibraryError() {
-    const char* text = Mix_GetError();
+std::string LibraryError(const SoundLibrary& sdl) {
+    const char* text = sdl.SDL_GetError();
     return text && *text ? text : "Unknown audio error";
 }
 
@@ -46,29 +44,32 @@ Mix_MusicType TypeFromName(const std::string& path) {
 // Opened by the game, not by the library, so that only a regular file is
 // opened at all: a pipe named as the tune would hold the library's open()
 // for ever. The library then reads through the open file and closes it.
-Mix_Music* LoadRegularFile(const std::string& path) {
+Mix_Music* LoadRegularFile(const SoundLibrary& sdl, const std::string& path) {
     FileHandle file = OpenRegularFile(path);
     if (!file.IsOpen()) {
-        Mix_SetError("Couldn't open %s", path.c_str());
+        sdl.SDL_SetError("Couldn't open %s", path.c_str());
         return nullptr;
     }
     FILE* stream = ::fdopen(file.Get(), "rb");
     if (!stream) {
-        Mix_SetError("Couldn't open %s", path.c_str());
+        sdl.SDL_SetError("Couldn't open %s", path.c_str());
         return nullptr;
     }
     file.Release();
-    SDL_RWops* source = SDL_RWFromFP(stream, SDL_TRUE);
+    SDL_RWops* source = sdl.SDL_RWFromFP(stream, SDL_TRUE);
     if (!source) {
         std::fclose(stream);
         return nullptr;
     }
-    return Mix_LoadMUSType_RW(source, TypeFromName(path), SDL_TRUE);
+    return sdl.Mix_LoadMUSType_RW(source, TypeFromName(path), SDL_TRUE);
 }
 
 }  // namespace
 
 struct SdlPlayback::Impl {
+    SoundLibraryFiles files;
+    // Loaded by the first Open; none until then, or when it could not be.
+    std::unique_ptr<const SoundLibrary> sdl;
     bool tried = false;
     bool sdlUp = false;
     bool opened = false;
@@ -81,49 +82,62 @@ struct SdlPlayback::Impl {
     bool started = false;
     int volume = 0;
 
+    bool LoadLibrary();
     void Open();
     void Fail();
 
-    bool Ended() const { return music && started && !paused && !Mix_PlayingMusic(); }
+    bool Ended() const { return music && started && !paused && !sdl->Mix_PlayingMusic(); }
 
     void Drop() {
         if (!music) return;
-        Mix_HaltMusic();
-        Mix_FreeMusic(music);
+        sdl->Mix_HaltMusic();
+        sdl->Mix_FreeMusic(music);
         music = nullptr;
         paused = false;
         started = false;
     }
 };
 
+bool SdlPlayback::Impl::LoadLibrary() {
+    std::string loaderFailure;
+    sdl = LoadSoundLibrary(files, loaderFailure);
+    if (sdl) return true;
+    openFailure = kNoSoundLibraryText + loaderFailure;
+    std::fprintf(stderr, "%s\n", kNoSoundLibraryNote);
+    return false;
+}
+
 void SdlPlayback::Impl::Open() {
     if (tried) return;
     tried = true;
-    snd_lib_error_set_handler(QuietAlsa);
+    if (!LoadLibrary()) return;
+    if (sdl->snd_lib_error_set_handler) sdl->snd_lib_error_set_handler(QuietAlsa);
     // Qt owns the process's signals; SDL must not take SIGINT and SIGTERM.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Fail();
+    sdl->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Fail();
     sdlUp = true;
-    Mix_Init(MIX_INIT_MP3 | MIX_INIT_MID);
-    Mix_SetSoundFonts(kNoSoundFont);
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048) != 0) return Fail();
+    sdl->Mix_Init(MIX_INIT_MP3 | MIX_INIT_MID);
+    sdl->Mix_SetSoundFonts(kNoSoundFont);
+    if (sdl->Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048) != 0) return Fail();
     opened = true;
-    Mix_VolumeMusic(MixVolume(volume));
+    sdl->Mix_VolumeMusic(MixVolume(volume));
 }
 
 void SdlPlayback::Impl::Fail() {
-    openFailure = LibraryError();
+    openFailure = LibraryError(*sdl);
     std::fprintf(stderr, "%s\n", kNoSoundDeviceNote);
 }
 
-SdlPlayback::SdlPlayback() : impl_(std::make_unique<Impl>()) {}
+SdlPlayback::SdlPlayback(SoundLibraryFiles files) : impl_(std::make_unique<Impl>()) {
+    impl_->files = std::move(files);
+}
 
 SdlPlayback::~SdlPlayback() {
     impl_->Drop();
-    if (impl_->opened) Mix_CloseAudio();
+    if (impl_->opened) impl_->sdl->Mix_CloseAudio();
     if (impl_->sdlUp) {
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        impl_->sdl->Mix_Quit();
+        impl_->sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
 
@@ -140,9 +154,10 @@ PlaybackResult SdlPlayback::Load(const std::string& path) {
     impl_->Drop();
     impl_->Open();
     if (!impl_->opened) return {false, impl_->openFailure};
-    impl_->music = LoadRegularFile(path);
-    if (!impl_->music) return {false, LibraryError()};
-    Mix_VolumeMusic(MixVolume(impl_->volume));
+    const SoundLibrary& sdl = *impl_->sdl;
+    impl_->music = LoadRegularFile(sdl, path);
+    if (!impl_->music) return {false, LibraryError(sdl)};
+    sdl.Mix_VolumeMusic(MixVolume(impl_->volume));
     return {};
 }
 
@@ -150,31 +165,32 @@ PlaybackResult SdlPlayback::Run() {
     if (!impl_->music) {
         return {false, impl_->openFailure.empty() ? kNothingLoaded : impl_->openFailure};
     }
+    const SoundLibrary& sdl = *impl_->sdl;
     if (impl_->paused) {
-        Mix_ResumeMusic();
+        sdl.Mix_ResumeMusic();
         impl_->paused = false;
         return {};
     }
     if (State() == kRunning) return {};
-    if (Mix_PlayMusic(impl_->music, 0) != 0) {
+    if (sdl.Mix_PlayMusic(impl_->music, 0) != 0) {
         impl_->started = false;
-        return {false, LibraryError()};
+        return {false, LibraryError(sdl)};
     }
     // A halted channel may still count as paused inside the library.
-    Mix_ResumeMusic();
+    sdl.Mix_ResumeMusic();
     impl_->started = true;
     return {};
 }
 
 void SdlPlayback::Pause() {
     if (State() != kRunning) return;
-    Mix_PauseMusic();
+    impl_->sdl->Mix_PauseMusic();
     impl_->paused = true;
 }
 
 void SdlPlayback::Stop() {
     if (!impl_->music) return;
-    Mix_HaltMusic();
+    impl_->sdl->Mix_HaltMusic();
     impl_->paused = false;
     impl_->started = false;
 }
@@ -182,29 +198,29 @@ void SdlPlayback::Stop() {
 int SdlPlayback::State() const {
     if (!impl_->music || !impl_->started) return kStopped;
     if (impl_->paused) return kPaused;
-    return Mix_PlayingMusic() ? kRunning : kStopped;
+    return impl_->sdl->Mix_PlayingMusic() ? kRunning : kStopped;
 }
 
 double SdlPlayback::Length() const {
     if (!impl_->music) return 0;
-    return std::max(Mix_MusicDuration(impl_->music), 0.0);
+    return std::max(impl_->sdl->Mix_MusicDuration(impl_->music), 0.0);
 }
 
 double SdlPlayback::Position() const {
     if (!impl_->music || !impl_->started) return 0;
     if (impl_->Ended()) return Length();
-    return std::max(Mix_GetMusicPosition(impl_->music), 0.0);
+    return std::max(impl_->sdl->Mix_GetMusicPosition(impl_->music), 0.0);
 }
 
 void SdlPlayback::SetPosition(double seconds) {
     // Only a file that is running or paused has a position to move.
     if (!impl_->music || !impl_->started || impl_->Ended()) return;
-    Mix_SetMusicPosition(std::clamp(seconds, 0.0, Length()));
+    impl_->sdl->Mix_SetMusicPosition(std::clamp(seconds, 0.0, Length()));
 }
 
 void SdlPlayback::SetVolume(int centibels) {
     impl_->volume = centibels;
-    if (impl_->opened) Mix_VolumeMusic(MixVolume(centibels));
+    if (impl_->opened) impl_->sdl->Mix_VolumeMusic(MixVolume(centibels));
 }
 
 void SdlPlayback::Release() {

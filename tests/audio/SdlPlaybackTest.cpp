@@ -1,5 +1,5 @@
 // The real music output: when it opens the audio device, and what the
-// terminal shows when there is none.
+// terminal shows when there is none, or no sound library to open.
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -94,6 +94,53 @@ TEST(SdlPlaybackDevice, WithoutASoundDeviceTheTerminalGetsOneLineOfOurs) {
     EXPECT_EQ(run.failure, first.failure);
     EXPECT_FALSE(playback.Opened());
 }
+
+struct MissingLibrary {
+    const char* name;
+    audio::SoundLibraryFiles files;
+    const char* named;  // what the player's status line must name
+};
+
+class SdlPlaybackLibrary : public ::testing::TestWithParam<MissingLibrary> {};
+
+TEST_P(SdlPlaybackLibrary, WhenItCannotBeLoadedTheGameGoesOnSilentAndSaysSo) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    StderrCapture captured;
+    audio::SdlPlayback playback(GetParam().files);
+    playback.SetVolume(-2000);
+    const PlaybackResult first = playback.Load(kGameMusic);
+    const PlaybackResult again = playback.Load(kGameMusic);
+    const PlaybackResult run = playback.Run();
+    playback.Pause();
+    playback.SetPosition(10);
+    playback.Stop();
+    const std::string terminal = captured.Text();
+
+    EXPECT_EQ(terminal, std::string(audio::kNoSoundLibraryNote) + "\n");
+    EXPECT_FALSE(first.ok);
+    EXPECT_EQ(first.failure.rfind(audio::kNoSoundLibraryText, 0), 0u) << first.failure;
+    EXPECT_NE(first.failure.find(GetParam().named), std::string::npos) << first.failure;
+    EXPECT_FALSE(again.ok);
+    EXPECT_EQ(again.failure, first.failure);
+    EXPECT_FALSE(run.ok);
+    EXPECT_EQ(run.failure, first.failure);
+    EXPECT_FALSE(playback.Opened());
+    EXPECT_EQ(playback.OpenFailure(), first.failure);
+    EXPECT_EQ(playback.State(), Playback::kStopped);
+    EXPECT_EQ(playback.Length(), 0);
+    EXPECT_EQ(playback.Position(), 0);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Missing, SdlPlaybackLibrary,
+    ::testing::Values(
+        MissingLibrary{"NoSdl", {.sdl = "libdeedwell-no-such-sdl.so.0"}, "libdeedwell-no-such-sdl"},
+        MissingLibrary{
+            "NoMixer", {.mixer = "libdeedwell-no-such-mixer.so.0"}, "libdeedwell-no-such-mixer"},
+        // A library that is there but is not the mixer.
+        MissingLibrary{"MixerWithoutItsFunctions", {.mixer = "libasound.so.2"}, "Mix_"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace deedwell::testing

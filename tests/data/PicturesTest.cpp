@@ -46,7 +46,7 @@ std::vector<Picture> AllPictures() {
         all.push_back({"renthouses/" + std::to_string(r) + ".jpg", 320, 240});
     // Window scenery.
     for (const char* name :
-         {"splash.jpg", "loading.jpg", "addons.jpg", "newgame.jpg", "goal_won.jpg",
+         {"splash.ppm", "loading.jpg", "addons.jpg", "newgame.jpg", "goal_won.jpg",
           "goal_missed.jpg", "hint.jpg", "sold.jpg", "forsale.jpg"})
         all.push_back({std::string("pictures/") + name, 320, 240});
     // Indicators and icons are small by design.

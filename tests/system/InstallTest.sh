@@ -18,7 +18,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 [ -x "$prefix/bin/deedwell" ] || fail "no bin/deedwell"
 [ "$(ls "$prefix/bin")" = "deedwell" ] || fail "bin/ holds more than the game: $(ls "$prefix/bin")"
 data=$prefix/share/deedwell
-for file in realestate/0.var realestate/80.var renthouses/1.var pictures/splash.jpg \
+for file in realestate/0.var realestate/80.var renthouses/1.var pictures/splash.ppm \
             pictures/icon.png homecreation/kitchen/ks_1.jpg RealEstate.mp3; do
   [ -f "$data/$file" ] || fail "no share/deedwell/$file"
 done
@@ -41,7 +41,7 @@ env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" QT_QPA_PLATFORM=offscreen \
   || fail "the installed game did not start"
 user=$home/.local/share/deedwell
 [ -f "$user/realestate/0.var" ] || fail "the player's data folder was not filled"
-[ -f "$user/pictures/splash.jpg" ] || fail "the pictures were not copied"
+[ -f "$user/pictures/splash.ppm" ] || fail "the pictures were not copied"
 [ -f "$user/RealEstate.mp3" ] || fail "the music was not copied"
 [ ! -e "$data/default.var" ] || fail "the game wrote into the installed data"
 echo "installed into $prefix; the player's folder holds $(find "$user" -type f | wc -l) files"

@@ -2,9 +2,9 @@
 # The Debian package: `cpack -G DEB` from the build folder, unpacked into a
 # throwaway root with `dpkg -x` (no root rights, no container). It must hold
 # the program, its data, the menu entry, the icon at every size and the
-# AppStream data, depend on the libraries the binary links, and hold exactly
-# the files dpkg lists for it, also after the game has run from it, so that
-# removing the package removes every file it brought.
+# AppStream data, depend on the libraries the binary links or opens, and hold
+# exactly the files dpkg lists for it, also after the game has run from it, so
+# that removing the package removes every file it brought.
 #   PackageTest.sh <cpack> <build folder> <source folder>
 set -euo pipefail
 cpack=$1
@@ -20,9 +20,10 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 deb=$work/out/deedwell_1.31_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || fail "no $(basename "$deb"): $(ls "$work/out")"
 
-# Dependencies read from the binary, not written by hand.
+# The libraries the binary links, read from it, and the sound libraries it
+# opens only when the music plays, which the package names by hand.
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 libqt6widgets6 libsdl2-mixer-2.0-0 libasound2; do
+for library in libc6 libqt6widgets6 libsdl2-mixer-2.0-0 libsdl2-2.0-0 libasound2; do
   grep -qE "(^|, )$library( |,|$)" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = deedwell ] || fail "the package is not called deedwell"
@@ -36,7 +37,7 @@ dpkg -x "$deb" "$root"
 usr=$root/usr
 [ -x "$usr/bin/deedwell" ] || fail "no /usr/bin/deedwell"
 [ "$(ls "$usr/bin")" = deedwell ] || fail "/usr/bin holds more than the game: $(ls "$usr/bin")"
-for file in realestate/0.var realestate/80.var renthouses/1.var pictures/splash.jpg \
+for file in realestate/0.var realestate/80.var renthouses/1.var pictures/splash.ppm \
             homecreation/kitchen/ks_1.jpg RealEstate.mp3; do
   [ -f "$usr/share/deedwell/$file" ] || fail "no /usr/share/deedwell/$file"
 done

@@ -251,15 +251,26 @@ static bool EnsureFolder(const QString& path) {
     return QDir().mkpath(QFileInfo(path).absolutePath());
 }
 
-bool SaveJpeg(const QImage& img, const QString& path, int quality) {
-    // JPEG has no alpha: flatten onto white first so transparent corners do not turn black.
+// JPEG and PPM have no alpha: flatten onto white first so transparent
+// corners do not turn black.
+static QImage OnWhite(const QImage& img) {
     QImage flat(img.size(), QImage::Format_RGB32);
     flat.fill(Qt::white);
     {
         QPainter p(&flat);
         p.drawImage(0, 0, img);
     }
-    const bool ok = EnsureFolder(path) && flat.save(path, "JPG", quality);
+    return flat;
+}
+
+bool SaveJpeg(const QImage& img, const QString& path, int quality) {
+    const bool ok = EnsureFolder(path) && OnWhite(img).save(path, "JPG", quality);
+    if (!ok) std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+    return ok;
+}
+
+bool SavePpm(const QImage& img, const QString& path) {
+    const bool ok = EnsureFolder(path) && OnWhite(img).save(path, "PPM");
     if (!ok) std::fprintf(stderr, "could not write %s\n", qPrintable(path));
     return ok;
 }

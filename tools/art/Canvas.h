@@ -51,6 +51,9 @@ void Pavement(QPainter& p, double width, double sidewalkY, double height);
 void ShadowText(QPainter& p, const QRectF& r, int flags, const QString& text, const QColor& c);
 
 bool SaveJpeg(const QImage& img, const QString& path, int quality = 85);
+// Uncompressed (binary PPM), for a picture that must show as fast as it can:
+// the splash, the game's first window.
+bool SavePpm(const QImage& img, const QString& path);
 bool SavePng(const QImage& img, const QString& path);
 
 }  // namespace art

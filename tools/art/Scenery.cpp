@@ -521,7 +521,7 @@ QImage NewGame() {
 bool SaveScenery(const QString& dataDir) {
     const QString dir = dataDir + "/pictures/";
     bool ok = true;
-    ok &= SaveJpeg(Splash(), dir + "splash.jpg");
+    ok &= SavePpm(Splash(), dir + "splash.ppm");
     ok &= SaveJpeg(Loading(), dir + "loading.jpg");
     ok &= SaveJpeg(Addons(), dir + "addons.jpg");
     ok &= SaveJpeg(OffersNone(), dir + "offers_none.jpg");

@@ -16,8 +16,8 @@ namespace deedwell::ui {
 // cannot be read clears the label.
 void ShowPicture(QLabel* label, const std::filesystem::path& path);
 
-// One of the game's decorative pictures, root/pictures/<name>.jpg or .png;
-// a null pixmap when there is none.
+// One of the game's decorative pictures, root/pictures/<name>.jpg, .png or
+// .ppm (uncompressed, for the splash); a null pixmap when there is none.
 QPixmap DecorPicture(const std::filesystem::path& root, std::string_view name);
 
 // Paints `picture` over the whole of `area`, keeping its proportions and

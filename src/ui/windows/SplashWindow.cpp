@@ -18,6 +18,7 @@ SplashWindow::SplashWindow(WindowRegistry& registry)
       timer1_(new QTimer(this)) {
     ui_->setupUi(this);
     ShowTextsPlain(this);
+    ui_->Label1->hide();  // until the picture has painted
     ui_->Picture->setPixmap(DecorPicture(registry_.game().records.Root(), "splash"));
 
     timer1_->setObjectName("Timer1");
@@ -35,6 +36,15 @@ void SplashWindow::Timer1Tick() {
     registry_.ShowUnlessShowing<LoadingWindow>();
     handedOver_ = true;
     close();
+}
+
+bool SplashWindow::event(QEvent* event) {
+    if (event->type() == QEvent::Paint && !versionShown_) {
+        versionShown_ = true;
+        // Queued, so the picture is on the screen before the text is measured.
+        QTimer::singleShot(0, ui_->Label1, &QWidget::show);
+    }
+    return QWidget::event(event);
 }
 
 void SplashWindow::closeEvent(QCloseEvent* event) {

@@ -5,6 +5,10 @@
 // window takes over. Closed before that (the window manager can close it),
 // it ends the program, as the new-game window does: the player wants out,
 // and nothing has been written yet.
+//
+// Its first paint shows the picture alone, and the version line follows at
+// once: the first text any window measures makes Qt read the system's whole
+// font list, which takes longer than everything else before the splash.
 
 #include <QTimer>
 #include <QWidget>
@@ -32,6 +36,7 @@ class SplashWindow : public QWidget {
     void Timer1Tick();
 
   protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -39,6 +44,7 @@ class SplashWindow : public QWidget {
     std::unique_ptr<Ui::SplashWindow> ui_;
     QTimer* timer1_;
     bool handedOver_ = false;
+    bool versionShown_ = false;
 };
 
 }  // namespace deedwell::ui

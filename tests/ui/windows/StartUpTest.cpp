@@ -2,8 +2,11 @@
 // them early does.
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QListWidget>
+#include <QTest>
 #include <QTimer>
+#include <filesystem>
 
 #include "UiFixture.h"
 #include "ui/windows/AddOnsWindow.h"
@@ -20,6 +23,7 @@ using ui::LoadingWindow;
 using ui::MainScreen;
 using ui::NewGameWindow;
 using ui::SplashWindow;
+namespace fs = std::filesystem;
 
 TEST(LoadingLoop, PausesOnlyAfterFiftyFiftyFiveAndSoOnToEighty) {
     std::vector<int> pausedAfter;
@@ -41,6 +45,26 @@ TEST(StartUp, SplashHandsOverToTheLoadingWindow) {
     ASSERT_NE(loading, nullptr);
     EXPECT_EQ(loading->windowTitle().toStdString(), "Loading...");
     EXPECT_EQ(TextOf(loading, "Status"), "Loading..");
+}
+
+// The shipped picture at the size it shows; the version line follows the
+// first paint and leaves the window as it was.
+TEST(StartUp, SplashShowsItsPictureThenItsVersion) {
+    UiGame g;
+    const fs::path pictures = g.game.records.Root() / "pictures";
+    fs::create_directories(pictures);
+    fs::copy_file(fs::path(DEEDWELL_SOURCE_DATA) / "pictures" / "splash.ppm",
+                  pictures / "splash.ppm");
+    SplashWindow* splash = g.registry.ShowUnlessShowing<SplashWindow>();
+    splash->findChild<QTimer*>("Timer1")->stop();  // no hand-over while this test waits
+    EXPECT_EQ(Control<QLabel>(splash, "Picture")->pixmap().size(), QSize(640, 400));
+    const QSize size = splash->size();
+
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(splash));
+    QLabel* version = Control<QLabel>(splash, "Label1");
+    EXPECT_TRUE(QTest::qWaitFor([version] { return version->isVisible(); }));
+    EXPECT_EQ(version->text(), "Version 1.31");
+    EXPECT_EQ(splash->size(), size);
 }
 
 TEST(StartUp, LoadingShowsItsProgressAtEachPauseThenOpensTheNewGameOnce) {
