@@ -47,7 +47,9 @@ int main(int argc, char** argv) {
     // The program ends through the main screen's exit question or a start-up
     // window closed early, never because a window happened to be the last.
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    deedwell::ui::ApplyStyle(application);
+    // The splash's part of the style sheet only: the rest follows its first
+    // paint, with the window icon.
+    deedwell::ui::ApplyStartUpStyle(application);
 
     const fs::path executableDir = QCoreApplication::applicationDirPath().toStdString();
     deedwell::ui::DataRootPlaces places;
@@ -58,6 +60,7 @@ int main(int argc, char** argv) {
     const deedwell::ui::DataRootChoice choice = deedwell::ui::PrepareDataRoot(places);
     // Told before any window: a game without its data cannot be played, and
     // one that cannot keep what it saves must not pretend it does.
+    if (!choice.playable || !choice.message.empty()) deedwell::ui::ApplyStyle(application);
     if (!choice.playable) {
         Tell(QMessageBox::Critical, choice.message);
         return EXIT_FAILURE;
@@ -65,11 +68,22 @@ int main(int argc, char** argv) {
     if (!choice.message.empty()) Tell(QMessageBox::Warning, choice.message);
     const fs::path& root = choice.root;
 
+    // The music outlives every window, so it is made before the game and
+    // goes after it; without a sound device it stays silent.
+    deedwell::audio::SdlPlayback playback;
+    deedwell::ui::GameMusic music(playback);
+    deedwell::ui::GameApp game(root);
+    game.registry().music = &music;
+
     // The splash has no title bar or task-bar entry, so the icon can wait
-    // until it shows; decoding it first would hold up the first paint.
-    deedwell::AfterFirstPaint setIcon([&root] {
+    // until it shows; decoding it first would hold up the first paint. So
+    // can the whole style sheet (the splash needs only its own rules) and
+    // the saved lives, which no window needs before the new-game window.
+    deedwell::AfterFirstPaint setIcon([&root, &application, &game] {
+        deedwell::ui::ApplyStyle(application);
         const QPixmap icon = deedwell::ui::DecorPicture(root, "icon");
         if (!icon.isNull()) QApplication::setWindowIcon(QIcon(icon));
+        game.OpenSavedLives();
     });
     application.installEventFilter(&setIcon);
     // Installed last, so it sees the first paint first: the measured run ends
@@ -77,13 +91,6 @@ int main(int argc, char** argv) {
     deedwell::FirstPaintExit firstPaintExit;
     if (ExitAfterFirstWindow()) application.installEventFilter(&firstPaintExit);
 
-    // The music outlives every window, so it is made before the game and
-    // goes after it; without a sound device it stays silent.
-    deedwell::audio::SdlPlayback playback;
-    deedwell::ui::GameMusic music(playback);
-
-    deedwell::ui::GameApp game(root);
-    game.registry().music = &music;
     game.Start();
     return QApplication::exec();
 }

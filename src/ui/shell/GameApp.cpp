@@ -18,9 +18,12 @@ GameApp::GameApp(const std::filesystem::path& dataRoot)
 
 void GameApp::Start() {
     InitDefaults(game_.state);
+    registry_->ShowUnlessShowing<SplashWindow>();
+}
+
+void GameApp::OpenSavedLives() {
     // After the defaults, so its messages carry the game's title.
     lives_.Open(records_.Root() / kStoreFileName);
-    registry_->ShowUnlessShowing<SplashWindow>();
 }
 
 }  // namespace deedwell::ui

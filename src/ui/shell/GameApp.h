@@ -21,10 +21,14 @@ class GameApp {
   public:
     explicit GameApp(const std::filesystem::path& dataRoot);
 
-    // Sets the start-up defaults, opens the saved lives (lives.sqlite in the
-    // data root; any trouble is told before the first window) and opens the
-    // splash window.
+    // Sets the start-up defaults and opens the splash window.
     void Start();
+
+    // Opens the saved lives, lives.sqlite in the data root (any trouble is
+    // told in a message box), once the splash shows: the store is checked
+    // whole as it opens, which a long life's store makes take a while, and
+    // the new-game window is the first to need it.
+    void OpenSavedLives();
 
     Game& game() { return game_; }
     WindowRegistry& registry() { return *registry_; }

@@ -4,6 +4,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QPainter>
+#include <cctype>
 #include <string>
 
 #include "records/FileAccess.h"
@@ -16,10 +17,51 @@ namespace {
 // Far above any picture of the game (the largest is some 300 KB).
 constexpr std::uintmax_t kMaxPictureBytes = 32u << 20;
 
+// The number at `at` in a picture's header, after blanks and comments; -1
+// when there is none or it is out of reason.
+long HeaderNumber(const std::string& bytes, std::size_t& at) {
+    while (at < bytes.size() && (std::isspace(static_cast<unsigned char>(bytes[at])) || bytes[at] == '#')) {
+        if (bytes[at] == '#') {
+            at = bytes.find('\n', at);
+            if (at == std::string::npos) return -1;
+        }
+        ++at;
+    }
+    long value = 0;
+    const std::size_t first = at;
+    while (at < bytes.size() && bytes[at] >= '0' && bytes[at] <= '9' && at - first < 6) {
+        value = value * 10 + (bytes[at++] - '0');
+    }
+    return at > first ? value : -1;
+}
+
+// A binary PPM of 8-bit samples ("P6 <width> <height> 255", one blank, then
+// the rows) taken as it lies, with no conversion but the copy: Qt's own reader
+// handles every sample one by one and made the splash the slowest thing
+// before the first paint. Null for anything else.
+QImage BinaryPpm(const std::string& bytes) {
+    if (bytes.compare(0, 2, "P6") != 0) return {};
+    std::size_t at = 2;
+    const long width = HeaderNumber(bytes, at);
+    const long height = HeaderNumber(bytes, at);
+    const long samples = HeaderNumber(bytes, at);
+    if (width < 1 || height < 1 || samples != 255 || at >= bytes.size() ||
+        !std::isspace(static_cast<unsigned char>(bytes[at]))) {
+        return {};
+    }
+    const auto rowBytes = static_cast<std::size_t>(width) * 3;
+    if (bytes.size() - (at + 1) != rowBytes * static_cast<std::size_t>(height)) return {};
+    return QImage(reinterpret_cast<const uchar*>(bytes.data() + at + 1), static_cast<int>(width),
+                  static_cast<int>(height), static_cast<qsizetype>(rowBytes), QImage::Format_RGB888)
+        .copy();
+}
+
 // An uncompressed picture (the splash, which should show at once) is read as
 // its name says: guessing the format from the contents would first load
 // every image plugin there is.
 QPixmap DecodeUncompressed(const std::string& bytes) {
+    const QImage image = BinaryPpm(bytes);
+    if (!image.isNull()) return QPixmap::fromImage(image);
     QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);
     QImageReader reader(&buffer, "ppm");
@@ -51,7 +93,7 @@ void ShowPicture(QLabel* label, const std::filesystem::path& path) {
 }
 
 QPixmap DecorPicture(const std::filesystem::path& root, std::string_view name) {
-    for (const char* extension : {".jpg", ".png", ".ppm"}) {
+    for (const char* extension : {".ppm", ".jpg", ".png"}) {
         QPixmap picture = LoadPicture(root / "pictures" / (std::string(name) + extension));
         if (!picture.isNull()) return picture;
     }

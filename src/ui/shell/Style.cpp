@@ -11,12 +11,21 @@ static void RegisterStyleResource() {
 
 namespace deedwell::ui {
 
+namespace {
+QString Sheet(const char* name) {
+    QFile sheet(QStringLiteral(":/deedwell/") + QString::fromLatin1(name));
+    return sheet.open(QIODevice::ReadOnly) ? QString::fromUtf8(sheet.readAll()) : QString();
+}
+}  // namespace
+
 void ApplyStyle(QApplication& application) {
     RegisterStyleResource();
-    QFile sheet(QStringLiteral(":/deedwell/deedwell.qss"));
-    if (sheet.open(QIODevice::ReadOnly)) {
-        application.setStyleSheet(QString::fromUtf8(sheet.readAll()));
-    }
+    application.setStyleSheet(Sheet("startup.qss") + Sheet("deedwell.qss"));
+}
+
+void ApplyStartUpStyle(QApplication& application) {
+    RegisterStyleResource();
+    application.setStyleSheet(Sheet("startup.qss"));
 }
 
 }  // namespace deedwell::ui

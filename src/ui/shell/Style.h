@@ -5,7 +5,11 @@ class QApplication;
 
 namespace deedwell::ui {
 
-// Sets the shared style sheet on the application.
+// Sets the whole style sheet on the application.
 void ApplyStyle(QApplication& application);
+
+// Sets only the part the splash needs (and the type of every window): the
+// splash shows sooner, and ApplyStyle follows once it has painted.
+void ApplyStartUpStyle(QApplication& application);
 
 }  // namespace deedwell::ui
