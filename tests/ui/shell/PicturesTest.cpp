@@ -1,0 +1,62 @@
+// The game's pictures: a PPM file (the splash) read the quick way must give
+// exactly what Qt's own reader gives, and anything the quick way does not
+// take is left to that reader.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPixmap>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "support/Fakes.h"
+#include "ui/shell/Pictures.h"
+
+namespace deedwell::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+QImage QtsOwnReading(const fs::path& file) {
+    QImage image(QString::fromStdString(file.string()), "ppm");
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+TEST(Pictures, APpmReadsAsQtReadsIt) {
+    std::string rows;
+    for (int i = 0; i < 5 * 3 * 3; ++i) rows += static_cast<char>(i * 5);
+    const struct {
+        const char* what;
+        std::string content;
+    } cases[] = {
+        {"plain", "P6\n5 3\n255\n" + rows},
+        {"blanks and a comment in the header", "P6 # made by hand\n5\t3 255\n" + rows},
+        {"rows cut short", "P6\n5 3\n255\n" + rows.substr(0, 20)},
+        {"a byte too many", "P6\n5 3\n255\n" + rows + "x"},
+        {"16-bit samples", "P6\n5 1\n65535\n" + rows.substr(0, 30)},
+        {"no size", "P6\n255\n"},
+        {"not a PPM", "GIF89a"},
+        {"the splash", ""},
+    };
+    TempDir dir;
+    fs::create_directories(dir.Path() / "pictures");
+    const fs::path file = dir.Path() / "pictures" / "splash.ppm";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.content.empty()) {
+            fs::copy_file(fs::path(DEEDWELL_SOURCE_DATA) / "pictures" / "splash.ppm", file,
+                          fs::copy_options::overwrite_existing);
+        } else {
+            std::ofstream(file, std::ios::binary | std::ios::trunc) << c.content;
+        }
+        const QImage ours = ui::DecorPicture(dir.Path(), "splash").toImage().convertToFormat(
+            QImage::Format_RGB32);
+        const QImage qts = QtsOwnReading(file);
+        EXPECT_EQ(ours.isNull(), qts.isNull());
+        EXPECT_TRUE(ours == qts) << "the pictures differ";
+    }
+}
+
+}  // namespace
+}  // namespace deedwell::testing
