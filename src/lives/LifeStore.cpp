@@ -239,17 +239,30 @@ void LifeStore::Save(std::int64_t life, const Game& game) {
     } catch (const SnapshotError& e) {
         throw StoreError(Kind::BadLife, std::string("The game cannot be saved: ") + e.what());
     }
-    try {
+    // A save that fails is rolled back whole, the pieces it added with it,
+    // so what the piece table remembers of them goes too: their ids may be
+    // given to other pieces next time.
+    for (int attempt = 1;; ++attempt) {
         try {
             SaveDocument(life, game, document);
+            return;
         } catch (const PieceTable::Vanished&) {
             pieces_->Forget();
-            SaveDocument(life, game, document);
+            if (attempt == 2) {
+                throw StoreError(Kind::Unavailable, Named(file_) +
+                                                        " is being changed by another program; "
+                                                        "saving the game was not possible.");
+            }
+        } catch (const SQLite::Exception& e) {
+            pieces_->Forget();
+            Rethrow(e, file_, "saving the game");
+        } catch (const SnapshotError& e) {
+            pieces_->Forget();
+            throw StoreError(Kind::BadLife, std::string("The game cannot be saved: ") + e.what());
+        } catch (...) {
+            pieces_->Forget();
+            throw;
         }
-    } catch (const SQLite::Exception& e) {
-        Rethrow(e, file_, "saving the game");
-    } catch (const SnapshotError& e) {
-        throw StoreError(Kind::BadLife, std::string("The game cannot be saved: ") + e.what());
     }
 }
 

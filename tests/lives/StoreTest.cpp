@@ -289,6 +289,33 @@ TEST_F(Store, ALostPieceSpoilsOnlyTheLivesThatUseIt) {
     EXPECT_EQ(WriteSnapshot(game.game), WriteSnapshot(first.life.game));
 }
 
+// A save that fails part way is rolled back, the pieces it added with it;
+// the saves after it must not take those pieces for stored.
+TEST_F(Store, ASaveThatFailsLeavesNoPieceBehindThatLaterSavesCountOn) {
+    PlayedLife life;
+    life.Start();
+    const std::int64_t id = store.StartLife("Robin");
+    store.Save(id, life.game);
+    {
+        SQLite::Database db(file.string(), SQLite::OPEN_READWRITE);
+        db.exec("CREATE TRIGGER refuse BEFORE UPDATE ON lives BEGIN SELECT RAISE(ABORT, 'no'); END");
+    }
+    *life.game.state.Cash += 1111;
+    const std::string failed = WriteSnapshot(life.game);
+    EXPECT_THROW(store.Save(id, life.game), StoreError);
+    {
+        SQLite::Database db(file.string(), SQLite::OPEN_READWRITE);
+        db.exec("DROP TRIGGER refuse");
+    }
+    *life.game.state.Cash += 2222;  // other pieces, stored where the failed ones were
+    store.Save(id, life.game);
+    *life.game.state.Cash -= 2222;
+    store.Save(id, life.game);
+    PlayedLife next(18);
+    store.Continue(id, next.game);
+    EXPECT_EQ(WriteSnapshot(next.game), failed);
+}
+
 TEST_F(Store, ALockedStoreSaysSoAndTheGameGoesOn) {
     PlayedLife life;
     InitDefaults(life.game.state);
