@@ -68,19 +68,12 @@ std::string InProgramDirectory(const Game& game, const std::string& picture) {
     return (game.records.Root() / picture.substr(kRootMark.size())).string();
 }
 
-std::string RowName(std::size_t row) { return "ledger[" + std::to_string(row) + "]"; }
+std::string RowName(std::size_t row) { return snapshot::At("ledger", row); }
 
 std::string WriteLedger(const Game& game, SnapshotCache& cache) {
     return snapshot::ListText(
-        game.ledger.Rows(), cache.rows,
-        [](const OwnedHome& home, std::size_t i) {
-            return snapshot::RecordText(
-                home, [](auto& r, auto&& v) { snapshot::EachHomeValue(r, v); }, RowName(i));
-        },
-        [](const OwnedHome& home) {
-            return snapshot::RecordBytes(home,
-                                         [](auto& r, auto&& v) { snapshot::EachHomeValue(r, v); });
-        });
+        game.ledger.Rows(), cache.rows, [](auto& r, auto&& v) { snapshot::EachHomeValue(r, v); },
+        "ledger");
 }
 
 void ReadLedger(const Json& json, Snapshot& out) {
@@ -93,19 +86,12 @@ void ReadLedger(const Json& json, Snapshot& out) {
     }
 }
 
-std::string AlertName(std::size_t index) { return "alerts[" + std::to_string(index) + "]"; }
+std::string AlertName(std::size_t index) { return snapshot::At("alerts", index); }
 
 std::string WriteAlerts(const Game& game, SnapshotCache& cache) {
     return snapshot::ListText(
-        game.alerts, cache.alerts,
-        [](const Alert& alert, std::size_t i) {
-            return snapshot::RecordText(
-                alert, [](auto& r, auto&& v) { snapshot::EachAlertValue(r, v); }, AlertName(i));
-        },
-        [](const Alert& alert) {
-            return snapshot::RecordBytes(alert,
-                                         [](auto& r, auto&& v) { snapshot::EachAlertValue(r, v); });
-        });
+        game.alerts, cache.alerts, [](auto& r, auto&& v) { snapshot::EachAlertValue(r, v); },
+        "alerts");
 }
 
 void ReadAlerts(const Json& json, Snapshot& out) {

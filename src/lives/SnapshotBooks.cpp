@@ -78,20 +78,6 @@ void EachTotalsValue(Totals& t, Visit&& v) {
     v("realisedGains", t.realisedGains);
 }
 
-std::string At(const std::string& where, std::size_t i) {
-    return where + "[" + std::to_string(i) + "]";
-}
-
-// A list's text, from the texts kept in `texts` for records unchanged.
-template <class Record, class Fields>
-std::string RowsText(const std::vector<Record>& records, SnapshotCache::RecordTexts& texts,
-                     Fields each, const std::string& where) {
-    return ListText(
-        records, texts,
-        [&](const Record& record, std::size_t i) { return RecordText(record, each, At(where, i)); },
-        [&](const Record& record) { return RecordBytes(record, each); });
-}
-
 template <class Record, class Fields>
 void TakeList(const Json& json, std::vector<Record>& records, std::size_t most, Fields each,
               const std::string& where) {
@@ -122,13 +108,13 @@ std::string BooksText(const Game& game, SnapshotCache& cache) {
     SnapshotCache::RecordTexts once;  // two accounts at most: nothing worth keeping
     // The members in the order an object keeps its keys.
     std::string text = "{\"history\":";
-    text += RowsText(game.history, cache.history, history, "books.history");
+    text += ListText(game.history, cache.history, history, "books.history");
     text += ",\"monthSoFar\":";
     text += Text(Put(game.monthSoFar));
     text += ",\"owned\":";
-    text += RowsText(game.books.owned, cache.accounts, account, "books.owned");
+    text += ListText(game.books.owned, cache.accounts, account, "books.owned");
     text += ",\"soldKept\":";
-    text += RowsText(game.books.soldKept, once, account, "books.soldKept");
+    text += ListText(game.books.soldKept, once, account, "books.soldKept");
     text += ",\"totals\":";
     text += RecordText(
         game.books.totals, [](auto& r, auto&& v) { EachTotalsValue(r, v); }, "books.totals");

@@ -5,11 +5,11 @@
 
 namespace deedwell::snapshot {
 
-namespace {
-
 std::string At(const std::string& where, std::size_t index) {
     return where + "[" + std::to_string(index) + "]";
 }
+
+namespace {
 
 const Json& Array(const Json& json, const std::string& where) {
     if (!json.is_array()) Fail(where, "not a list");
