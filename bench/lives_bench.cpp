@@ -131,7 +131,7 @@ BENCHMARK(BM_WriteSnapshotAfterAMonth)->Unit(benchmark::kMillisecond);
 void BM_SaveToStore(benchmark::State& state) {
     BigLife life;
     LifeStore store = LifeStore::Open(life.root / kStoreFileName);
-    const std::int64_t id = store.StartLife("Robin");
+    const std::int64_t id = store.StartLife("Robin", life.game);
     for (auto _ : state) {
         life.game.state.CurrentMonth += 1;
         store.Save(id, life.game);
@@ -144,7 +144,7 @@ BENCHMARK(BM_SaveToStore)->Unit(benchmark::kMillisecond);
 void BM_SaveAfterAMonth(benchmark::State& state) {
     BigLife life;
     LifeStore store = LifeStore::Open(life.root / kStoreFileName);
-    const std::int64_t id = store.StartLife("Robin");
+    const std::int64_t id = store.StartLife("Robin", life.game);
     for (auto _ : state) {
         life.PassAMonth();
         store.Save(id, life.game);

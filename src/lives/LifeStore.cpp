@@ -5,6 +5,7 @@
 #include <ctime>
 #include <system_error>
 
+#include "lives/LifeRow.h"
 #include "lives/Lives.h"
 #include "lives/PieceTable.h"
 #include "lives/Pieces.h"
@@ -47,7 +48,7 @@ CREATE TABLE months(
 CREATE INDEX branches_of_life ON branches(life);
 )";
 
-std::int64_t Now() {
+std::int64_t SystemSeconds() {
     return std::chrono::duration_cast<std::chrono::seconds>(
                std::chrono::system_clock::now().time_since_epoch())
         .count();
@@ -160,6 +161,8 @@ LifeStore& LifeStore::operator=(LifeStore&& other) noexcept {
     file_ = std::move(other.file_);
     writable_ = other.writable_;
     written_ = std::move(other.written_);
+    clock_ = std::move(other.clock_);
+    stopped_ = std::move(other.stopped_);
     return *this;
 }
 LifeStore::~LifeStore() = default;
@@ -193,10 +196,27 @@ LifeStore LifeStore::OpenReadOnly(const std::filesystem::path& file) {
     }
 }
 
-std::int64_t LifeStore::StartLife(const std::string& name) {
-    if (!writable_) throw StoreError(Kind::Unavailable, Named(file_) + " is read-only; the life is not saved.");
+std::int64_t LifeStore::Now() const { return clock_ ? clock_() : SystemSeconds(); }
+
+void LifeStore::CheckWritable(const char* refused) const {
+    if (!writable_) throw StoreError(Kind::Unavailable, Named(file_) + " is read-only; " + refused);
+    if (!stopped_.empty()) throw StoreError(Kind::Unavailable, stopped_);
+}
+
+std::string LifeStore::Document(const Game& game) {
     try {
-        SQLite::Transaction transaction(*db_);
+        return WriteSnapshot(game, written_);
+    } catch (const SnapshotError& e) {
+        throw StoreError(Kind::BadLife, std::string("The game cannot be saved: ") + e.what());
+    }
+}
+
+std::int64_t LifeStore::StartLife(const std::string& name, const Game& game) {
+    CheckWritable("the life is not saved.");
+    // Everything that can fail without the store comes first.
+    const std::string document = Document(game);
+    std::int64_t id = 0;
+    Write("starting a saved life", [&] {
         const std::int64_t now = Now();
         SQLite::Statement life(*db_,
                                "INSERT INTO lives(name, created, last_played, month, net_worth) "
@@ -205,57 +225,50 @@ std::int64_t LifeStore::StartLife(const std::string& name) {
         life.bind(2, now);
         life.bind(3, now);
         life.exec();
-        const std::int64_t id = db_->getLastInsertRowid();
+        id = db_->getLastInsertRowid();
         SQLite::Statement branch(*db_,
                                  "INSERT INTO branches(life, from_month, created) VALUES(?, 0, ?)");
         branch.bind(1, id);
         branch.bind(2, now);
         branch.exec();
-        SQLite::Statement current(*db_, "UPDATE lives SET branch = ? WHERE id = ?");
-        current.bind(1, db_->getLastInsertRowid());
-        current.bind(2, id);
-        current.exec();
-        transaction.commit();
-        return id;
-    } catch (const SQLite::Exception& e) {
-        Rethrow(e, file_, "starting a saved life");
-    }
+        StoreHead(id, db_->getLastInsertRowid(), game, document);
+    });
+    return id;
 }
 
 std::int64_t LifeStore::CurrentBranch(std::int64_t life) const {
-    SQLite::Statement query(*db_, "SELECT branch FROM lives WHERE id = ?");
-    query.bind(1, life);
-    if (!query.executeStep()) BadLife(life, "there is no such life.");
-    if (!query.getColumn(0).isInteger()) BadLife(life, "it has no current branch.");
-    return query.getColumn(0).getInt64();
+    return ReadLifeRow(*db_, life).branch;
 }
 
 void LifeStore::Save(std::int64_t life, const Game& game) {
-    if (!writable_) throw StoreError(Kind::Unavailable, Named(file_) + " is read-only; the game is not saved.");
-    // Everything that can fail without the store comes first.
-    std::string document;
-    try {
-        document = WriteSnapshot(game, written_);
-    } catch (const SnapshotError& e) {
-        throw StoreError(Kind::BadLife, std::string("The game cannot be saved: ") + e.what());
-    }
-    // A save that fails is rolled back whole, the pieces it added with it,
+    CheckWritable("the game is not saved.");
+    const std::string document = Document(game);
+    Write("saving the game",
+          [&] { StoreHead(life, CurrentBranch(life), game, document); });
+}
+
+void LifeStore::Write(const char* doing, const std::function<void()>& change) {
+    // A write that fails is rolled back whole, the pieces it added with it,
     // so what the piece table remembers of them goes too: their ids may be
     // given to other pieces next time.
     for (int attempt = 1;; ++attempt) {
         try {
-            SaveDocument(life, game, document);
+            // Immediate: no other program may write between reading the
+            // head and counting the pieces.
+            SQLite::Transaction transaction(*db_, SQLite::TransactionBehavior::IMMEDIATE);
+            change();
+            transaction.commit();
             return;
         } catch (const PieceTable::Vanished&) {
             pieces_->Forget();
             if (attempt == 2) {
                 throw StoreError(Kind::Unavailable, Named(file_) +
-                                                        " is being changed by another program; "
-                                                        "saving the game was not possible.");
+                                                        " is being changed by another program; " +
+                                                        doing + " was not possible.");
             }
         } catch (const SQLite::Exception& e) {
             pieces_->Forget();
-            Rethrow(e, file_, "saving the game");
+            Rethrow(e, file_, doing);
         } catch (const SnapshotError& e) {
             pieces_->Forget();
             throw StoreError(Kind::BadLife, std::string("The game cannot be saved: ") + e.what());
@@ -278,13 +291,10 @@ std::vector<std::int64_t> LifeStore::HeadPieces(std::int64_t branch) const {
     }
 }
 
-void LifeStore::SaveDocument(std::int64_t life, const Game& game, const std::string& document) {
+void LifeStore::StoreHead(std::int64_t life, std::int64_t branch, const Game& game,
+                          const std::string& document) {
     const std::int64_t month = MonthIndex(game);
     const double worth = NetWorth(game);
-    // Immediate: no other program may write between reading the head and
-    // counting the pieces.
-    SQLite::Transaction transaction(*db_, SQLite::TransactionBehavior::IMMEDIATE);
-    const std::int64_t branch = CurrentBranch(life);
     const std::vector<std::int64_t> dropped = HeadPieces(branch);
     const std::vector<std::int64_t> pieces = pieces_->Put(*db_, document);
     const std::string manifest = WriteManifest(pieces);
@@ -305,36 +315,30 @@ void LifeStore::SaveDocument(std::int64_t life, const Game& game, const std::str
     first.bindNoCopy(4, manifest.data(), static_cast<int>(manifest.size()));
     const bool monthIsNew = first.exec() == 1;
     pieces_->Count(*db_, pieces, monthIsNew ? 2 : 1, dropped);
-    SQLite::Statement summary(*db_,
-                              "UPDATE lives SET last_played = ?, month = ?, net_worth = ? "
-                              "WHERE id = ?");
-    summary.bind(1, Now());
-    summary.bind(2, month);
-    summary.bind(3, worth);
-    summary.bind(4, life);
-    summary.exec();
-    transaction.commit();
+    WriteLifeRow(*db_, life, {branch, month, worth, Now()});
 }
 
 std::vector<LifeSummary> LifeStore::RecentLives(int count) const {
     std::vector<LifeSummary> lives;
     try {
-        SQLite::Statement query(*db_,
-                                "SELECT id, name, month, net_worth, last_played FROM lives "
-                                "ORDER BY last_played DESC, id DESC");
+        // Only a life whose current line holds a save can be continued.
+        SQLite::Statement query(*db_, std::string("SELECT lives.id, lives.name, ") +
+                                          kLifeRowColumns +
+                                          " FROM lives JOIN branches ON branches.id = lives.branch "
+                                          "AND branches.life = lives.id "
+                                          "WHERE branches.head IS NOT NULL "
+                                          "ORDER BY lives.last_played DESC, lives.id DESC");
         while (query.executeStep() && static_cast<int>(lives.size()) < count) {
             // A row whose values are not of their kind is left out, not fatal.
-            if (!query.getColumn(0).isInteger() || !query.getColumn(1).isText() ||
-                !query.getColumn(2).isInteger() || query.getColumn(3).isNull() ||
-                !query.getColumn(4).isInteger())
-                continue;
+            const std::optional<LifeRow> row = LifeRowAt(query, 2);
+            if (!query.getColumn(0).isInteger() || !query.getColumn(1).isText() || !row) continue;
             LifeSummary life;
             life.id = query.getColumn(0).getInt64();
             life.name = query.getColumn(1).getString();
-            life.month = query.getColumn(2).getInt64();
+            life.month = row->month;
             life.monthText = MonthText(life.month);
-            life.netWorth = query.getColumn(3).getDouble();
-            life.lastPlayed = query.getColumn(4).getInt64();
+            life.netWorth = row->netWorth;
+            life.lastPlayed = row->lastPlayed;
             lives.push_back(std::move(life));
         }
     } catch (const SQLite::Exception& e) {
@@ -343,13 +347,45 @@ std::vector<LifeSummary> LifeStore::RecentLives(int count) const {
     return lives;
 }
 
-void LifeStore::LoadBlob(std::int64_t life, const std::string& blob, Game& game) const {
+Snapshot LifeStore::ReadLife(std::int64_t life, const std::string& blob) const {
     try {
         // A manifest of pieces, or a whole snapshot as the first version kept them.
         const auto pieces = ReadManifest(blob);
-        LoadSnapshot(game, pieces ? PieceTable::Assemble(*db_, *pieces) : UnpackSnapshot(blob));
+        return ReadSnapshot(pieces ? PieceTable::Assemble(*db_, *pieces) : UnpackSnapshot(blob));
     } catch (const SnapshotError& e) {
         BadLife(life, std::string("its snapshot cannot be used: ") + e.what());
+    }
+}
+
+void LifeStore::ApplyOrUndo(std::int64_t life, const Snapshot& snapshot, Game& game,
+                            const std::function<void()>& undo) {
+    try {
+        ApplySnapshot(game, snapshot);
+    } catch (const SnapshotError& e) {
+        const std::string why = "Saved life " + std::to_string(life) +
+                                ": the game could not take its snapshot (" + e.what() + ").";
+        if (Undo(undo)) throw StoreError(Kind::BadLife, why);
+        throw StoreError(Kind::Unavailable, why + " " + stopped_);
+    } catch (...) {
+        Undo(undo);
+        throw;
+    }
+}
+
+bool LifeStore::Undo(const std::function<void()>& undo) {
+    if (!undo) return true;
+    try {
+        SQLite::Transaction transaction(*db_, SQLite::TransactionBehavior::IMMEDIATE);
+        undo();
+        transaction.commit();
+        return true;
+    } catch (const std::exception& e) {
+        // The store names a line the game is not on: a save now would write
+        // this game's months into it.
+        pieces_->Forget();
+        stopped_ = Named(file_) + " could not be put back as it was (" + e.what() +
+                   "), so nothing more is saved until the game starts again.";
+        return false;
     }
 }
 
@@ -370,19 +406,22 @@ void LifeStore::ContinueBranch(std::int64_t life, std::int64_t branch, Game& gam
         if (!query.executeStep()) BadLife(life, "it has no branch " + std::to_string(branch) + ".");
         const std::string blob = Blob(query.getColumn(0));
         if (blob.empty()) BadLife(life, "nothing was saved on its branch yet.");
-        LoadBlob(life, blob, game);
-        if (branch != CurrentBranch(life) && writable_) {
-            // The list of lives shows where Continue now picks the life up.
-            SQLite::Statement current(*db_,
-                                      "UPDATE lives SET branch = ?, month = ?, net_worth = ?, "
-                                      "last_played = ? WHERE id = ?");
-            current.bind(1, branch);
-            current.bind(2, query.getColumn(1).getInt64());
-            current.bind(3, query.getColumn(2).getDouble());
-            current.bind(4, Now());
-            current.bind(5, life);
-            current.exec();
+        LifeRow taken{branch, query.getColumn(1).getInt64(), query.getColumn(2).getDouble(), 0};
+        query.reset();
+
+        const Snapshot snapshot = ReadLife(life, blob);
+        const LifeRow before = ReadLifeRow(*db_, life);
+        if (branch == before.branch || !writable_) {
+            ApplyOrUndo(life, snapshot, game, nullptr);
+            return;
         }
+        // The list of lives shows where Continue now picks the life up.
+        CheckWritable("taking up another line is not possible.");
+        Write("taking up the line", [&] {
+            taken.lastPlayed = Now();
+            WriteLifeRow(*db_, life, taken);
+        });
+        ApplyOrUndo(life, snapshot, game, [&] { WriteLifeRow(*db_, life, before); });
     } catch (const SQLite::Exception& e) {
         Rethrow(e, file_, "continuing the life");
     }

@@ -33,9 +33,10 @@ private:
 // A played life saved as it goes, with the game as each month began.
 struct SavedLife {
     explicit SavedLife(LifeStore& store, std::uint64_t seed = 20300101)
-        : store(store), life(seed), id(store.StartLife("Robin")) {
-        life.Start();
-        store.Save(id, life.game);
+        : store(store), life(seed), id([&] {
+              life.Start();
+              return store.StartLife("Robin", life.game);
+          }()) {
         life.game.SetJournal(journal);
     }
     void Play(int months) {
@@ -72,11 +73,10 @@ TEST_F(Store, TheLastTenLivesAreListedNewestFirst) {
     InitDefaults(life.game.state);
     std::vector<std::int64_t> ids;
     for (int i = 0; i < 12; ++i) {
-        ids.push_back(store.StartLife("Player " + std::to_string(i)));
         life.game.state.CurrentYear = 2030 + i;
         life.game.state.CurrentMonth = 2;
         life.game.state.Cash = 1000 * i;
-        store.Save(ids.back(), life.game);
+        ids.push_back(store.StartLife("Player " + std::to_string(i), life.game));
     }
     const std::vector<LifeSummary> lives = store.RecentLives();
     ASSERT_EQ(lives.size(), 10u);
@@ -294,8 +294,7 @@ TEST_F(Store, ALostPieceSpoilsOnlyTheLivesThatUseIt) {
 TEST_F(Store, ASaveThatFailsLeavesNoPieceBehindThatLaterSavesCountOn) {
     PlayedLife life;
     life.Start();
-    const std::int64_t id = store.StartLife("Robin");
-    store.Save(id, life.game);
+    const std::int64_t id = store.StartLife("Robin", life.game);
     {
         SQLite::Database db(file.string(), SQLite::OPEN_READWRITE);
         db.exec("CREATE TRIGGER refuse BEFORE UPDATE ON lives BEGIN SELECT RAISE(ABORT, 'no'); END");
@@ -319,7 +318,7 @@ TEST_F(Store, ASaveThatFailsLeavesNoPieceBehindThatLaterSavesCountOn) {
 TEST_F(Store, ALockedStoreSaysSoAndTheGameGoesOn) {
     PlayedLife life;
     InitDefaults(life.game.state);
-    const std::int64_t id = store.StartLife("Robin");
+    const std::int64_t id = store.StartLife("Robin", life.game);
     LifeStore impatient = LifeStore::Open(file, 50);
     SQLite::Database other(file.string(), SQLite::OPEN_READWRITE);
     other.exec("BEGIN EXCLUSIVE");
@@ -340,8 +339,7 @@ TEST_F(Store, ALockedStoreSaysSoAndTheGameGoesOn) {
 TEST_F(Store, AReadOnlyStoreListsItsLivesButDoesNotSave) {
     PlayedLife life;
     InitDefaults(life.game.state);
-    const std::int64_t id = store.StartLife("Robin");
-    store.Save(id, life.game);
+    const std::int64_t id = store.StartLife("Robin", life.game);
     LifeStore readOnly = LifeStore::OpenReadOnly(file);
     EXPECT_EQ(readOnly.RecentLives().size(), 1u);
     try {
@@ -385,7 +383,7 @@ TEST(BadStores, EachIsRefusedAsDamagedWithOneMessageAndMovedAsideWhole) {
                  LifeStore store = LifeStore::Open(f);
                  PlayedLife life;
                  life.Start();
-                 store.Save(store.StartLife("Robin"), life.game);
+                 store.StartLife("Robin", life.game);
              }
              std::filesystem::resize_file(f, std::filesystem::file_size(f) / 2);
          },

@@ -230,8 +230,7 @@ TEST_F(SavedLivesUi, TheNewGameWindowListsTheLastTenLivesNewestFirst) {
             g.game.state.CurrentYear = 2026 + i;
             g.game.state.CurrentMonth = 3;
             g.game.state.Cash = 1000.0 * i;
-            const std::int64_t id = lives.StartLife("Player " + std::to_string(i));
-            lives.Save(id, g.game);
+            const std::int64_t id = lives.StartLife("Player " + std::to_string(i), g.game);
             SQLite::Database db(store.string(), SQLite::OPEN_READWRITE);
             db.exec("UPDATE lives SET last_played = " + std::to_string(1000 + i) +
                     " WHERE id = " + std::to_string(id));
