@@ -161,6 +161,7 @@ void BM_LoadSnapshot(benchmark::State& state) {
         life.game.ledger.Row(static_cast<std::size_t>(i)) =
             testing::BookedPurchase(ReadListing(life.records, std::to_string(i)));
     }
+    life.game.books.owned.resize(kMarket);  // an account for each home, as a life keeps them
     const std::string blob = PackSnapshot(WriteSnapshot(life.game));
     for (auto _ : state) LoadSnapshot(life.game, UnpackSnapshot(blob));
 }

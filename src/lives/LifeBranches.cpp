@@ -162,12 +162,14 @@ std::int64_t LifeStore::GoBack(std::int64_t life, std::int64_t branch, std::int6
             worth = find.getColumn(1).getDouble();
             break;
         }
+        find.reset();
         if (blob.empty()) BadLife(life, "it has no snapshot of " + MonthText(month) + ".");
 
         // Read and checked whole before the store changes; the game takes it
         // only once the new branch is committed.
         const Snapshot snapshot = ReadLife(life, blob);
-        const std::vector<std::int64_t> pieces = ReadManifest(blob).value_or(std::vector<std::int64_t>{});
+        const std::vector<std::int64_t> pieces =
+            ReadManifest(blob).value_or(std::vector<std::int64_t>{});
         const LifeRow before = ReadLifeRow(*db_, life);
         std::int64_t created = 0;
         Write("going back", [&] {

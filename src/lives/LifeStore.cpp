@@ -196,7 +196,9 @@ LifeStore LifeStore::OpenReadOnly(const std::filesystem::path& file) {
     }
 }
 
-std::int64_t LifeStore::Now() const { return clock_ ? clock_() : SystemSeconds(); }
+std::int64_t LifeStore::Now() const {
+    return clock_ ? clock_() : SystemSeconds();
+}
 
 void LifeStore::CheckWritable(const char* refused) const {
     if (!writable_) throw StoreError(Kind::Unavailable, Named(file_) + " is read-only; " + refused);
@@ -243,8 +245,7 @@ std::int64_t LifeStore::CurrentBranch(std::int64_t life) const {
 void LifeStore::Save(std::int64_t life, const Game& game) {
     CheckWritable("the game is not saved.");
     const std::string document = Document(game);
-    Write("saving the game",
-          [&] { StoreHead(life, CurrentBranch(life), game, document); });
+    Write("saving the game", [&] { StoreHead(life, CurrentBranch(life), game, document); });
 }
 
 void LifeStore::Write(const char* doing, const std::function<void()>& change) {

@@ -215,8 +215,8 @@ private:
     bool Undo(const std::function<void()>& undo);
     // Takes back going back: the new branch, its month and its pieces'
     // counts go, and the life's row is `before` again.
-    void DropBranch(std::int64_t life, std::int64_t branch,
-                    const std::vector<std::int64_t>& pieces, const LifeRow& before);
+    void DropBranch(std::int64_t life, std::int64_t branch, const std::vector<std::int64_t>& pieces,
+                    const LifeRow& before);
 
     std::filesystem::path file_;
     std::unique_ptr<SQLite::Database> db_;

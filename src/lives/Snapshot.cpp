@@ -296,8 +296,8 @@ class ListingWrites {
     bool Write(const std::string& number, const std::string& content) {
         const std::filesystem::path path = records_.ListingPath(number);
         std::error_code ec;
-        const bool absent =
-            std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found;
+        const bool absent = std::filesystem::symlink_status(path, ec).type() ==
+                            std::filesystem::file_type::not_found;
         std::string before;
         const bool read = !absent && ReadWholeFile(path, before);
         if (read && before == content) return true;

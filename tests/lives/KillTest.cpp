@@ -28,8 +28,7 @@ struct Writer {
 };
 
 // `mode`: nullptr, or the writer's third argument.
-Writer StartWriter(const std::string& store, const std::string& root,
-                   const char* mode = nullptr) {
+Writer StartWriter(const std::string& store, const std::string& root, const char* mode = nullptr) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return {};
     const pid_t pid = fork();

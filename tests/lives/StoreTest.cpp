@@ -1,8 +1,8 @@
 // The store of lives: autosaves through the journal, the list of lives,
 // continuing, going back to a month and the branch it leaves behind.
 
-#include <gtest/gtest.h>
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
@@ -65,7 +65,8 @@ TEST_F(Store, ANewLifeIsStoredWithItsFirstSaveOrNotAtAll) {
     life.Start();
     {
         SQLite::Database db(file.string(), SQLite::OPEN_READWRITE);
-        db.exec("CREATE TRIGGER refuse BEFORE INSERT ON months BEGIN SELECT RAISE(ABORT, 'no'); END");
+        db.exec(
+            "CREATE TRIGGER refuse BEFORE INSERT ON months BEGIN SELECT RAISE(ABORT, 'no'); END");
     }
     EXPECT_THROW(store.StartLife("Robin", life.game), StoreError);
     {

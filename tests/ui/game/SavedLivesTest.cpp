@@ -27,7 +27,12 @@
 #include "simulation/Wealth.h"
 #include "ui/shell/SavedLives.h"
 #include "ui/windows/AddOnsWindow.h"
+#include "ui/windows/HistoryWindow.h"
+#include "ui/windows/LifeReportWindow.h"
+#include "ui/windows/ListingBrowserWindow.h"
+#include "ui/windows/LoanScheduleWindow.h"
 #include "ui/windows/MainScreen.h"
+#include "ui/windows/MarketTableWindow.h"
 #include "ui/windows/NewGameWindow.h"
 #include "ui/windows/PortfolioWindow.h"
 #include "ui/windows/RewindWindow.h"
@@ -343,6 +348,38 @@ TEST_F(SavedLivesUi, GoBackListsTheMonthsAndPlaysAgainFromThePickedOne) {
     Play(g, screen, 5);
     EXPECT_TRUE(SameLife(WriteSnapshot(g.game), head));
     EXPECT_EQ(g.registry.SecondGenerationsRun(), 1);
+}
+
+// Going back, or taking up a line again, closes every window that showed
+// the life as it was: its homes, their loans, the market and the life's
+// report. The history stays open: it is read again.
+TEST_F(SavedLivesUi, ChangingLinesClosesEveryWindowThatShowedTheLifeAsItWas) {
+    SavingGame g(store);
+    MainScreen* screen = StartRobinsLife(g);
+    PlayFirstMonth(g, screen);
+    Play(g, screen, 4);
+    const std::string back = MonthText(MonthIndex(g.game) - 1);
+    const std::string line = "up to " + MonthText(MonthIndex(g.game));
+    for (const std::string& row : {back, line}) {
+        SCOPED_TRACE(row);
+        ASSERT_FALSE(g.game.ledger.Empty());  // a home, so there is a loan to show
+        Click(g.registry.ShowUnlessShowing<ui::PortfolioWindow>(), "LoanSchedule");
+        Click(g.registry.ShowUnlessShowing<ui::ListingBrowserWindow>(), "CompareListings");
+        g.registry.ShowUnlessShowing<ui::LifeReportWindow>();
+        g.registry.ShowUnlessShowing<ui::HistoryWindow>();
+        ASSERT_TRUE(g.registry.IsShowing<ui::LoanScheduleWindow>());
+        ASSERT_TRUE(g.registry.IsShowing<ui::MarketTableWindow>());
+        ASSERT_TRUE(g.registry.IsShowing<ui::LifeReportWindow>());
+
+        Pick(g, OpenGoBack(g, screen), row);
+        EXPECT_FALSE(g.registry.IsShowing<RewindWindow>());
+        EXPECT_FALSE(g.registry.IsShowing<ui::PortfolioWindow>());
+        EXPECT_FALSE(g.registry.IsShowing<ui::LoanScheduleWindow>());
+        EXPECT_FALSE(g.registry.IsShowing<ui::ListingBrowserWindow>());
+        EXPECT_FALSE(g.registry.IsShowing<ui::MarketTableWindow>());
+        EXPECT_FALSE(g.registry.IsShowing<ui::LifeReportWindow>());
+        EXPECT_TRUE(g.registry.IsShowing<ui::HistoryWindow>());
+    }
 }
 
 TEST_F(SavedLivesUi, ADamagedStoreIsMovedAsideWithOneMessageAndANewLifeIsSaved) {
