@@ -6,6 +6,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,9 +45,23 @@ Writer StartWriter(const std::string& store, const std::string& root, const char
     return {pid, pipeEnds[0]};
 }
 
-// The number on the last whole line the writer printed, 0 for none.
-long LastFinishedSave(int output) {
-    std::string all;
+// Waits, five seconds at most, for the writer's first finished save; returns
+// what it printed so far.
+std::string AwaitFirstSave(int output) {
+    std::string seen;
+    char buffer[4096];
+    pollfd ready{output, POLLIN, 0};
+    while (seen.find('\n') == std::string::npos && poll(&ready, 1, 5000) > 0) {
+        const ssize_t n = read(output, buffer, sizeof buffer);
+        if (n <= 0) break;
+        seen.append(buffer, static_cast<std::size_t>(n));
+    }
+    return seen;
+}
+
+// The number on the last whole line the writer printed, 0 for none; `all`
+// holds what was read of it before.
+long LastFinishedSave(int output, std::string all = {}) {
     char buffer[4096];
     for (ssize_t n; (n = read(output, buffer, sizeof buffer)) > 0;) all.append(buffer, static_cast<std::size_t>(n));
     close(output);
@@ -107,20 +122,20 @@ TEST(Kill, ANewLifeKilledDuringItsFirstSaveIsKeptWholeOrNotAtAll) {
     const std::string store = (dir.Path() / kStoreFileName).string();
     const std::string root = (dir.Path() / "root").string();
     std::mt19937 chance(20260402);
-    int killsAfterALife = 0;
+    long finished = 0;
     for (int kill = 0; kill < 30; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         const Writer run = StartWriter(store, root, "new-lives");
         ASSERT_GT(run.pid, 0);
-        // Long enough, most times, for the writer to open the store first.
+        // Among its new lives, however slow the machine is to start it.
+        const std::string first = AwaitFirstSave(run.output);
         std::this_thread::sleep_for(
-            std::chrono::milliseconds(std::uniform_int_distribution<int>(20, 150)(chance)));
+            std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 40)(chance)));
         ::kill(run.pid, SIGKILL);
         int status = 0;
         waitpid(run.pid, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself: " << status;
-        const long finished = LastFinishedSave(run.output);
-        if (finished > 0) ++killsAfterALife;
+        finished = LastFinishedSave(run.output, first);
 
         LifeStore opened = LifeStore::Open(store);
         const auto lives = opened.RecentLives(1 << 30);
@@ -142,7 +157,7 @@ TEST(Kill, ANewLifeKilledDuringItsFirstSaveIsKeptWholeOrNotAtAll) {
         EXPECT_EQ(static_cast<long>(lives.size()), static_cast<long>(CashOf(game.state)));
         EXPECT_EQ(game.state.PlayerName.size(), 20000u);
     }
-    EXPECT_GT(killsAfterALife, 10);
+    EXPECT_GE(finished, 30);  // every run started a life at least
 }
 
 }  // namespace
