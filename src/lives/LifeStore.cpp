@@ -195,8 +195,8 @@ LifeStore LifeStore::Open(const std::filesystem::path& file, int busyMillisecond
     RefuseStrangeFiles(file);
     try {
         auto db = std::make_unique<SQLite::Database>(
-            file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOFOLLOW,
-            busyMilliseconds);
+            InRealFolder(file).string(),
+            SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOFOLLOW, busyMilliseconds);
         // A file the process may not write opens read-only without a word.
         const bool writable = sqlite3_db_readonly(db->getHandle(), "main") == 0;
         // Checked before anything is set: a refused file is left byte for byte.
@@ -215,7 +215,7 @@ LifeStore LifeStore::Open(const std::filesystem::path& file, int busyMillisecond
 LifeStore LifeStore::OpenReadOnly(const std::filesystem::path& file) {
     RefuseStrangeFiles(file);
     try {
-        auto db = std::make_unique<SQLite::Database>(file.string(),
+        auto db = std::make_unique<SQLite::Database>(InRealFolder(file).string(),
                                                      SQLite::OPEN_READONLY | SQLite::OPEN_NOFOLLOW);
         CheckOrCreate(*db, file, false);
         return LifeStore(file, std::move(db), false);

@@ -48,6 +48,13 @@ void RefuseStrangeFiles(const std::filesystem::path& file) {
     }
 }
 
+std::filesystem::path InRealFolder(const std::filesystem::path& file) {
+    std::error_code ec;
+    const std::filesystem::path folder =
+        std::filesystem::canonical(std::filesystem::absolute(file, ec).parent_path(), ec);
+    return ec ? file : folder / file.filename();
+}
+
 bool SavesWaitBeside(const std::filesystem::path& file) {
     for (const char* side : {"-journal", "-wal"}) {
         struct stat info {};
@@ -62,7 +69,7 @@ std::string ImmutableUri(const std::filesystem::path& file) {
     // otherwise end the path or start an escape.
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string uri = "file:";
-    for (const char c : std::filesystem::absolute(file).string()) {
+    for (const char c : InRealFolder(file).string()) {
         const auto byte = static_cast<unsigned char>(c);
         const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
                            (c >= '0' && c <= '9') || c == '/' || c == '-' || c == '_' || c == '.' ||

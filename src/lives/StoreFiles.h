@@ -23,6 +23,12 @@ inline constexpr const char* kStoreSideFiles[] = {"-journal", "-wal", "-shm"};
 // not a file, so the saved lives cannot be opened."
 void RefuseStrangeFiles(const std::filesystem::path& file);
 
+// `file` in its folder's real place, links in the folder's own path
+// resolved: the player's data folder may well be reached through a link,
+// and SQLite, told never to follow one, refuses any on the way. `file` as
+// it is when its folder cannot be found.
+std::filesystem::path InRealFolder(const std::filesystem::path& file);
+
 // Whether a log or journal beside `file` holds saves not yet folded into it.
 bool SavesWaitBeside(const std::filesystem::path& file);
 

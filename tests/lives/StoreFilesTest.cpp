@@ -164,6 +164,23 @@ TEST(StoreFiles, AnythingButARegularFileIsRefusedUntouchedAndTheGameIsToldWhat) 
     }
 }
 
+// Only the store's own files must be files: the data folder itself may be
+// reached through a link, as a home folder moved to another disk is.
+TEST(StoreFiles, AStoreInAFolderReachedThroughALinkIsKeptAsAnyOther) {
+    testing::TempDir dir;
+    fs::create_directories(dir.Path() / "disk" / "data");
+    fs::create_directory_symlink(dir.Path() / "disk", dir.Path() / "home");
+    const fs::path file = dir.Path() / "home" / "data" / kStoreFileName;
+    MakeStore(file);
+    EXPECT_TRUE(
+        fs::is_regular_file(fs::symlink_status(dir.Path() / "disk" / "data" / kStoreFileName)));
+    LifeStore store = LifeStore::Open(file);
+    EXPECT_EQ(store.File(), file);
+    EXPECT_TRUE(store.Writable());
+    EXPECT_EQ(store.RecentLives().size(), 1u);
+    EXPECT_EQ(LifeStore::OpenReadOnly(file).RecentLives().size(), 1u);
+}
+
 // The player may make the data folder read-only (or restore it so): the
 // lives it holds are still offered, and nothing is written there.
 TEST(StoreFiles, AStoreInAFolderThatMayNotBeWrittenIsStillRead) {
