@@ -28,13 +28,17 @@ constexpr QChar kEllipsis(0x2026);
 // one is near), or the text itself when it is short enough.
 QString Beginning(const QString& text) {
     qsizetype end = std::min(text.size(), kMostShownCharacters);
+    bool atLineEnd = false;
     int lines = 1;
     for (qsizetype i = 0; i < end; ++i) {
-        if (text[i] == QLatin1Char('\n') && ++lines > kMostShownLines) end = i;
+        if (text[i] == QLatin1Char('\n') && ++lines > kMostShownLines) {
+            end = i;
+            atLineEnd = true;
+        }
     }
     if (end == text.size()) return text;
     const qsizetype space = text.lastIndexOf(QLatin1Char(' '), end - 1);
-    if (space > end - 100 && space > 0) end = space;
+    if (!atLineEnd && space > end - 100 && space > 0) end = space;
     // Never between the two halves of a character.
     if (end > 0 && text[end - 1].isHighSurrogate()) --end;
     QString shown = text.left(end);
