@@ -9,6 +9,7 @@
 #include "lives/Lives.h"
 #include "lives/PieceTable.h"
 #include "lives/Pieces.h"
+#include "lives/StoreFiles.h"
 #include "simulation/MonthAdvance.h"
 #include "simulation/Wealth.h"
 
@@ -83,12 +84,38 @@ std::string Named(const std::filesystem::path& file) { return file.filename().st
     }
 }
 
+// SQLite's quick check stops at this many problems.
+constexpr std::size_t kMostProblems = 100;
+
+// What SQLite's quick check finds wrong, one problem a line; none for a
+// whole store. Its lines naming the database checked are not problems.
+std::vector<std::string> CheckProblems(SQLite::Database& db) {
+    std::vector<std::string> problems;
+    SQLite::Statement check(db, "PRAGMA quick_check(" + std::to_string(kMostProblems) + ")");
+    while (check.executeStep()) {
+        const std::string rows = check.getColumn(0).getString();
+        if (rows == "ok") continue;
+        std::size_t start = 0;
+        while (start <= rows.size()) {
+            std::size_t end = rows.find('\n', start);
+            if (end == std::string::npos) end = rows.size();
+            const std::string line = rows.substr(start, end - start);
+            if (!line.empty() && line.rfind("*** in database", 0) != 0) problems.push_back(line);
+            start = end + 1;
+        }
+    }
+    return problems;
+}
+
 // A missing or empty file becomes a new store; anything else must be ours,
 // whole, and of our schema version.
 void CheckOrCreate(SQLite::Database& db, const std::filesystem::path& file, bool writable) {
     const std::string name = Named(file);
-    const std::string check = db.execAndGet("PRAGMA quick_check").getString();
-    if (check != "ok") throw StoreError(Kind::Damaged, name + " is damaged (" + check + ").");
+    const std::vector<std::string> problems = CheckProblems(db);
+    if (!problems.empty()) {
+        throw StoreError(Kind::Damaged,
+                         DamageText(name, problems, problems.size() >= kMostProblems));
+    }
     const int application = db.execAndGet("PRAGMA application_id").getInt();
     const int version = db.execAndGet("PRAGMA user_version").getInt();
     const int tables = db.execAndGet("SELECT count(*) FROM sqlite_master").getInt();
@@ -168,9 +195,11 @@ LifeStore& LifeStore::operator=(LifeStore&& other) noexcept {
 LifeStore::~LifeStore() = default;
 
 LifeStore LifeStore::Open(const std::filesystem::path& file, int busyMilliseconds) {
+    RefuseStrangeFiles(file);
     try {
         auto db = std::make_unique<SQLite::Database>(
-            file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyMilliseconds);
+            InRealFolder(file).string(),
+            SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOFOLLOW, busyMilliseconds);
         // A file the process may not write opens read-only without a word.
         const bool writable = sqlite3_db_readonly(db->getHandle(), "main") == 0;
         // Checked before anything is set: a refused file is left byte for byte.
@@ -187,8 +216,23 @@ LifeStore LifeStore::Open(const std::filesystem::path& file, int busyMillisecond
 }
 
 LifeStore LifeStore::OpenReadOnly(const std::filesystem::path& file) {
+    RefuseStrangeFiles(file);
     try {
-        auto db = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READONLY);
+        auto db = std::make_unique<SQLite::Database>(InRealFolder(file).string(),
+                                                     SQLite::OPEN_READONLY | SQLite::OPEN_NOFOLLOW);
+        CheckOrCreate(*db, file, false);
+        return LifeStore(file, std::move(db), false);
+    } catch (const SQLite::Exception& e) {
+        // In a folder that may not be written SQLite cannot make the index
+        // of its log (-shm) beside the store. With no saves waiting beside
+        // it, the file alone is the store, and it is read as it lies.
+        const int code = e.getErrorCode();
+        if ((code != SQLITE_CANTOPEN && code != SQLITE_READONLY) || SavesWaitBeside(file))
+            Rethrow(e, file, "opening the saved lives");
+    }
+    try {
+        auto db = std::make_unique<SQLite::Database>(
+            ImmutableUri(file), SQLite::OPEN_READONLY | SQLite::OPEN_URI | SQLite::OPEN_NOFOLLOW);
         CheckOrCreate(*db, file, false);
         return LifeStore(file, std::move(db), false);
     } catch (const SQLite::Exception& e) {

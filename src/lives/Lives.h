@@ -5,7 +5,7 @@
 //
 // Design. A life is a tree of branches; a branch is a line of months. Each
 // save writes the current Game as a snapshot (Snapshot.h: JSON, compressed
-// with zlib) in one transaction: it becomes the branch's head (where
+// with zstd) in one transaction: it becomes the branch's head (where
 // "Continue" picks up), and the first save of a calendar month is also kept
 // as that month's snapshot, the life as the month began (after its NEXT
 // MONTH), which is where "Go back to…" returns. Going back to a month starts
@@ -14,7 +14,7 @@
 // those of its parent line before the month it started from.
 //
 // A snapshot is kept in pieces (Pieces.h, PieceTable.h): the document is cut
-// where its content says, each piece is stored once, packed with zlib, and
+// where its content says, each piece is stored once, packed with zstd, and
 // counted by the snapshots that use it; a snapshot row holds only the list
 // of its pieces. Months that follow each other share nearly all their text
 // (the market, the homes, the history before the last month), so a month
@@ -22,7 +22,8 @@
 // writes the one or two pieces it touched. A piece is never changed once
 // written; one whose count falls to nothing goes with the save that let go
 // of it. A damaged piece spoils the snapshots that use it, and those only;
-// the stores of the first version kept each snapshot whole, and still read.
+// the stores of the first version kept each snapshot whole, packed with
+// zlib, and still read.
 // The lives table repeats each life's
 // latest month and net worth, so the list of lives never has to open a
 // snapshot. The file is kept with SQLite's write-ahead log and normal
@@ -38,6 +39,8 @@
 //   - at start-up: LifeStore::Open(dataRoot / kStoreFileName). A StoreError
 //     of kind Damaged: show its message, MoveAside(file), open again (a new,
 //     empty store). Unavailable: show its message and play without a store.
+//     A store is opened only when lives.sqlite and the files beside it are
+//     regular files (StoreFiles.h): never a pipe, a folder or a link.
 //   - the new-game window: RecentLives() for the "Continue" choice;
 //     Continue(life, game) loads the chosen life's head into the game.
 //   - a new life: StartLife(name, game) with its first save.
@@ -87,7 +90,7 @@ class StoreError : public std::runtime_error {
 public:
     enum class Kind {
         Damaged,      // not SQLite, truncated, damaged or of an unknown version: move it aside
-        Unavailable,  // locked by another program, read-only or not writable: play without saving
+        Unavailable,  // locked, read-only, not writable or not a regular file: play without saving
         BadLife,      // one life's rows are damaged or missing; the other lives are usable
     };
     StoreError(Kind kind, const std::string& message) : std::runtime_error(message), kind(kind) {}
@@ -138,7 +141,9 @@ public:
     // `busyMilliseconds`: how long a write waits for another program's lock.
     // Throws StoreError (Damaged or Unavailable).
     static LifeStore Open(const std::filesystem::path& file, int busyMilliseconds = 2000);
-    // The same, opened for reading only (saving throws Unavailable).
+    // The same, opened for reading only (saving throws Unavailable). A store
+    // in a folder that may not be written is still read, unless saves wait
+    // in a log beside it.
     static LifeStore OpenReadOnly(const std::filesystem::path& file);
 
     LifeStore(LifeStore&&) noexcept;
@@ -233,8 +238,8 @@ private:
 // StoreError (Unavailable) when the file cannot be renamed.
 std::filesystem::path MoveAside(const std::filesystem::path& file);
 
-// A snapshot document packed for the store, and back. Unpack throws
-// SnapshotError for a blob that is not one.
+// A whole snapshot document packed with zlib, as the store's first version
+// kept them, and back. Unpack throws SnapshotError for a blob that is not one.
 std::string PackSnapshot(const std::string& json);
 std::string UnpackSnapshot(const std::string& blob);
 

@@ -14,9 +14,12 @@
 #include <QTreeWidget>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <sstream>
 
 #include "UiFixture.h"
+#include "support/Pipes.h"
 #include "common/Numbers.h"
 #include "finance/Purchase.h"
 #include "lives/Lives.h"
@@ -459,6 +462,67 @@ TEST_F(SavedLivesUi, AReadOnlyStoreIsToldAndTheGamePlaysOnWithoutSaving) {
     g.reset();
     fs::permissions(store, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(LifeStore::Open(store).RecentLives().size(), 1u);
+}
+
+// The player may make the data folder read-only: the store cannot be
+// written, yet its lives are still offered and can be continued.
+TEST_F(SavedLivesUi, AStoreInAReadOnlyFolderKeepsOfferingItsLives) {
+    {
+        SavingGame first(store);
+        PlayFirstMonth(first, StartRobinsLife(first));
+    }
+    fs::permissions(store, fs::perms(0644));
+    fs::permissions(saves.Path(), fs::perms(0555));
+    std::unique_ptr<SavingGame> g;
+    {
+        AsNobody nobody;
+        g = std::make_unique<SavingGame>(store);
+    }
+    ASSERT_EQ(g->shell.dialogs.shown.size(), 1u);
+    EXPECT_EQ(g->shell.dialogs.Last(),
+              "lives.sqlite can only be read: your saved lives can be continued, but nothing "
+              "you play is saved. The game plays on without saving.");
+    NewGameWindow* newGame = g->registry.ShowUnlessShowing<NewGameWindow>();
+    EXPECT_EQ(Control<QComboBox>(newGame, "SavedLives")->count(), 1);
+    ASSERT_EQ(g->lives.RecentLives().size(), 1u);
+    EXPECT_TRUE(g->lives.Continue(g->lives.RecentLives()[0].id));
+    EXPECT_EQ(g->game.state.PlayerName, "Robin");
+    EXPECT_FALSE(g->lives.Saving());
+    g.reset();
+    fs::permissions(saves.Path(), fs::perms::owner_all);
+}
+
+// Anything but a file in place of the store (a named pipe, a link) is told
+// in one message, never waited on nor followed, and the game plays on.
+TEST_F(SavedLivesUi, AStoreThatIsNoFileIsToldOnceAndTheGamePlaysOnWithoutSaving) {
+    TempDir elsewhere;
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        const char* kind;
+    } cases[] = {
+        {"a named pipe", [&] { ASSERT_TRUE(MakePipe(store)); }, "a named pipe"},
+        {"a link to nowhere",
+         [&] { fs::create_symlink(elsewhere.Path() / "lives.sqlite", store); }, "a symbolic link"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(store);
+        c.make();
+        std::unique_ptr<SavingGame> g;
+        EXPECT_TRUE(FinishesWithoutWaitingOnPipe(store, [&] {
+            g = std::make_unique<SavingGame>(store);
+        }));
+        EXPECT_EQ(Told(*g, 0), std::vector<std::string>{"lives.sqlite is " + std::string(c.kind) +
+                                                        ", not a file, so the saved lives cannot "
+                                                        "be opened. The game plays on without "
+                                                        "saving."});
+        EXPECT_FALSE(g->lives.Saving());
+        MainScreen* screen = StartRobinsLife(*g);
+        PlayFirstMonth(*g, screen);
+        EXPECT_EQ(Told(*g, 1), std::vector<std::string>{});
+        EXPECT_TRUE(fs::is_empty(elsewhere.Path()));
+    }
 }
 
 TEST_F(SavedLivesUi, ASaveThatFailsIsToldOnceAndTheGamePlaysOn) {
