@@ -28,8 +28,9 @@ using testing::PlayedLife;
 // A store with one life, played a few months at a time, each month saved.
 struct StoreWithALife {
     explicit StoreWithALife(const fs::path& file, std::uint64_t seed = 20300101)
-        : store(LifeStore::Open(file)), life(seed), id(store.StartLife("Robin")) {
+        : store(LifeStore::Open(file)), life(seed) {
         life.Start();
+        id = store.StartLife("Robin", life.game);
         Play(4);
     }
     void Play(int months) {
@@ -40,7 +41,7 @@ struct StoreWithALife {
     }
     LifeStore store;
     PlayedLife life;
-    std::int64_t id;
+    std::int64_t id = 0;
 };
 
 // A store of one life, closed (its log folded in).
