@@ -82,13 +82,16 @@ TEST(Kill, AStoreKilledAtAnyMomentOpensWithItsLastFinishedSave) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         const Writer run = StartWriter(store, root);
         ASSERT_GT(run.pid, 0);
+        // One kill in three lands while the writer starts; the others once it
+        // saves, however slow the machine is to start it.
+        const std::string first = kill % 3 == 0 ? std::string() : AwaitFirstSave(run.output);
         std::this_thread::sleep_for(
             std::chrono::milliseconds(std::uniform_int_distribution<int>(5, 80)(chance)));
         ::kill(run.pid, SIGKILL);
         int status = 0;
         waitpid(run.pid, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself: " << status;
-        const long finished = LastFinishedSave(run.output);
+        const long finished = LastFinishedSave(run.output, first);
         if (finished > 0) ++killsAfterASave;
 
         LifeStore opened = LifeStore::Open(store);
