@@ -146,27 +146,26 @@ std::int64_t LifeStore::GoBack(std::int64_t life, std::int64_t branch, std::int6
         throw StoreError(Kind::Unavailable, file_.filename().string() + " is read-only; going back is not possible.");
     }
     try {
-        std::string blob;
+        std::optional<std::string> found = std::string();
         double worth = 0;
-        SQLite::Statement find(*db_,
-                               "SELECT snapshot, net_worth FROM months "
-                               "WHERE branch = ? AND month = ? AND month < ?");
+        SQLite::Statement find(*db_, "SELECT " + SnapshotColumns("snapshot") +
+                                         ", net_worth FROM months "
+                                         "WHERE branch = ? AND month = ? AND month < ?");
         for (const LineStep& step : Line(*db_, life, branch)) {
             find.reset();
             find.bind(1, step.branch);
             find.bind(2, month);
             find.bind(3, step.below);
             if (!find.executeStep()) continue;
-            const SQLite::Column column = find.getColumn(0);
-            blob.assign(static_cast<const char*>(column.getBlob()),
-                        static_cast<std::size_t>(column.getBytes()));
-            worth = find.getColumn(1).getDouble();
+            found = SnapshotBlob(find, 0);
+            worth = find.getColumn(2).getDouble();
             break;
         }
-        if (blob.empty()) BadLife(life, "it has no snapshot of " + MonthText(month) + ".");
+        if (found && found->empty()) BadLife(life, "it has no snapshot of " + MonthText(month) + ".");
         // The game takes the month first: a snapshot that cannot be used
         // leaves the store as it was.
-        LoadBlob(life, blob, game);
+        LoadBlob(life, month, found, game);
+        const std::string& blob = *found;
 
         SQLite::Transaction transaction(*db_);
         SQLite::Statement add(*db_,
@@ -189,7 +188,7 @@ std::int64_t LifeStore::GoBack(std::int64_t life, std::int64_t branch, std::int6
         first.bindNoCopy(4, blob.data(), static_cast<int>(blob.size()));
         first.exec();
         // The new branch's head and first month hold the month's pieces too.
-        if (const auto pieces = ReadManifest(blob)) pieces_->Count(*db_, *pieces, 2, {});
+        if (const auto manifest = ReadManifest(blob)) pieces_->Count(*db_, manifest->pieces, 2, {});
         SQLite::Statement current(*db_,
                                   "UPDATE lives SET branch = ?, month = ?, net_worth = ?, "
                                   "last_played = strftime('%s', 'now') WHERE id = ?");
@@ -204,6 +203,8 @@ std::int64_t LifeStore::GoBack(std::int64_t life, std::int64_t branch, std::int6
         Unavailable(file_, e, "going back");
     } catch (const PieceTable::Vanished&) {
         BadLife(life, "a piece of its snapshot of " + MonthText(month) + " is missing.");
+    } catch (...) {
+        RefuseLife(life);
     }
 }
 

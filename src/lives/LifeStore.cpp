@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <new>
 #include <system_error>
 
 #include "lives/Lives.h"
@@ -272,7 +273,8 @@ std::vector<std::int64_t> LifeStore::HeadPieces(std::int64_t branch) const {
     if (!query.executeStep()) return {};
     // A damaged head is replaced; the pieces it named keep their count.
     try {
-        return ReadManifest(Blob(query.getColumn(0))).value_or(std::vector<std::int64_t>{});
+        const auto manifest = ReadManifest(Blob(query.getColumn(0)));
+        return manifest ? manifest->pieces : std::vector<std::int64_t>{};
     } catch (const SnapshotError&) {
         return {};
     }
@@ -286,7 +288,7 @@ void LifeStore::SaveDocument(std::int64_t life, const Game& game, const std::str
     SQLite::Transaction transaction(*db_, SQLite::TransactionBehavior::IMMEDIATE);
     const std::int64_t branch = CurrentBranch(life);
     const std::vector<std::int64_t> dropped = HeadPieces(branch);
-    const std::vector<std::int64_t> pieces = pieces_->Put(*db_, document);
+    const Manifest pieces = pieces_->Put(*db_, document);
     const std::string manifest = WriteManifest(pieces);
     SQLite::Statement head(*db_,
                            "UPDATE branches SET head = ?, head_month = ?, head_net_worth = ? "
@@ -304,7 +306,7 @@ void LifeStore::SaveDocument(std::int64_t life, const Game& game, const std::str
     first.bind(3, worth);
     first.bindNoCopy(4, manifest.data(), static_cast<int>(manifest.size()));
     const bool monthIsNew = first.exec() == 1;
-    pieces_->Count(*db_, pieces, monthIsNew ? 2 : 1, dropped);
+    pieces_->Count(*db_, pieces.pieces, monthIsNew ? 2 : 1, dropped);
     SQLite::Statement summary(*db_,
                               "UPDATE lives SET last_played = ?, month = ?, net_worth = ? "
                               "WHERE id = ?");
@@ -343,13 +345,32 @@ std::vector<LifeSummary> LifeStore::RecentLives(int count) const {
     return lives;
 }
 
-void LifeStore::LoadBlob(std::int64_t life, const std::string& blob, Game& game) const {
+void LifeStore::LoadBlob(std::int64_t life, std::int64_t month,
+                         const std::optional<std::string>& blob, Game& game) const {
+    const std::string refused = "its snapshot of " + MonthText(month) + " cannot be used: ";
     try {
+        if (!blob) BadLife(life, refused + "it is too large to load.");
         // A manifest of pieces, or a whole snapshot as the first version kept them.
-        const auto pieces = ReadManifest(blob);
-        LoadSnapshot(game, pieces ? PieceTable::Assemble(*db_, *pieces) : UnpackSnapshot(blob));
+        const auto manifest = ReadManifest(*blob);
+        LoadSnapshot(game, manifest ? PieceTable::Assemble(*db_, *manifest) : UnpackSnapshot(*blob));
     } catch (const SnapshotError& e) {
-        BadLife(life, std::string("its snapshot cannot be used: ") + e.what());
+        BadLife(life, refused + e.what());
+    } catch (const std::bad_alloc&) {
+        BadLife(life, refused + "it is too large to load.");
+    }
+}
+
+void LifeStore::RefuseLife(std::int64_t life) {
+    try {
+        throw;
+    } catch (const StoreError&) {
+        throw;
+    } catch (const std::bad_alloc&) {
+        BadLife(life, "it is too large to load.");
+    } catch (const std::exception& e) {
+        BadLife(life, std::string("it cannot be loaded: ") + e.what());
+    } catch (...) {
+        BadLife(life, "it cannot be loaded.");
     }
 }
 
@@ -358,33 +379,38 @@ void LifeStore::Continue(std::int64_t life, Game& game) {
         ContinueBranch(life, CurrentBranch(life), game);
     } catch (const SQLite::Exception& e) {
         Rethrow(e, file_, "continuing the life");
+    } catch (...) {
+        RefuseLife(life);
     }
 }
 
 void LifeStore::ContinueBranch(std::int64_t life, std::int64_t branch, Game& game) {
     try {
-        SQLite::Statement query(
-            *db_, "SELECT head, head_month, head_net_worth FROM branches WHERE id = ? AND life = ?");
+        SQLite::Statement query(*db_, "SELECT " + SnapshotColumns("head") +
+                                          ", head_month, head_net_worth FROM branches "
+                                          "WHERE id = ? AND life = ?");
         query.bind(1, branch);
         query.bind(2, life);
         if (!query.executeStep()) BadLife(life, "it has no branch " + std::to_string(branch) + ".");
-        const std::string blob = Blob(query.getColumn(0));
-        if (blob.empty()) BadLife(life, "nothing was saved on its branch yet.");
-        LoadBlob(life, blob, game);
+        const std::optional<std::string> blob = SnapshotBlob(query, 0);
+        if (blob && blob->empty()) BadLife(life, "nothing was saved on its branch yet.");
+        LoadBlob(life, query.getColumn(2).getInt64(), blob, game);
         if (branch != CurrentBranch(life) && writable_) {
             // The list of lives shows where Continue now picks the life up.
             SQLite::Statement current(*db_,
                                       "UPDATE lives SET branch = ?, month = ?, net_worth = ?, "
                                       "last_played = ? WHERE id = ?");
             current.bind(1, branch);
-            current.bind(2, query.getColumn(1).getInt64());
-            current.bind(3, query.getColumn(2).getDouble());
+            current.bind(2, query.getColumn(2).getInt64());
+            current.bind(3, query.getColumn(3).getDouble());
             current.bind(4, Now());
             current.bind(5, life);
             current.exec();
         }
     } catch (const SQLite::Exception& e) {
         Rethrow(e, file_, "continuing the life");
+    } catch (...) {
+        RefuseLife(life);
     }
 }
 

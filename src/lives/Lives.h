@@ -167,7 +167,14 @@ public:
 private:
     LifeStore(std::filesystem::path file, std::unique_ptr<SQLite::Database> db, bool writable);
     std::int64_t CurrentBranch(std::int64_t life) const;
-    void LoadBlob(std::int64_t life, const std::string& blob, Game& game) const;
+    // Loads a snapshot blob (SnapshotBlob: none when too large to read) of
+    // `month` into the game, or refuses the life naming the month.
+    void LoadBlob(std::int64_t life, std::int64_t month, const std::optional<std::string>& blob,
+                  Game& game) const;
+    // Loading a life never ends the program: called in a catch-all, it
+    // turns whatever a load threw into a refusal of that life (a StoreError
+    // goes on as it is).
+    [[noreturn]] static void RefuseLife(std::int64_t life);
     void SaveDocument(std::int64_t life, const Game& game, const std::string& document);
     std::vector<std::int64_t> HeadPieces(std::int64_t branch) const;
 
