@@ -288,8 +288,8 @@ void LifeStore::SaveDocument(std::int64_t life, const Game& game, const std::str
     SQLite::Transaction transaction(*db_, SQLite::TransactionBehavior::IMMEDIATE);
     const std::int64_t branch = CurrentBranch(life);
     const std::vector<std::int64_t> dropped = HeadPieces(branch);
-    const Manifest pieces = pieces_->Put(*db_, document);
-    const std::string manifest = WriteManifest(pieces);
+    const Manifest stored = pieces_->Put(*db_, document);
+    const std::string manifest = WriteManifest(stored);
     SQLite::Statement head(*db_,
                            "UPDATE branches SET head = ?, head_month = ?, head_net_worth = ? "
                            "WHERE id = ?");
@@ -306,7 +306,7 @@ void LifeStore::SaveDocument(std::int64_t life, const Game& game, const std::str
     first.bind(3, worth);
     first.bindNoCopy(4, manifest.data(), static_cast<int>(manifest.size()));
     const bool monthIsNew = first.exec() == 1;
-    pieces_->Count(*db_, pieces.pieces, monthIsNew ? 2 : 1, dropped);
+    pieces_->Count(*db_, stored.pieces, monthIsNew ? 2 : 1, dropped);
     SQLite::Statement summary(*db_,
                               "UPDATE lives SET last_played = ?, month = ?, net_worth = ? "
                               "WHERE id = ?");

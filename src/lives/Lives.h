@@ -14,7 +14,7 @@
 // those of its parent line before the month it started from.
 //
 // A snapshot is kept in pieces (Pieces.h, PieceTable.h): the document is cut
-// where its content says, each piece is stored once, packed with zlib, and
+// where its content says, each piece is stored once, packed with zstd, and
 // counted by the snapshots that use it; a snapshot row holds only the list
 // of its pieces. Months that follow each other share nearly all their text
 // (the market, the homes, the history before the last month), so a month
@@ -23,6 +23,12 @@
 // written; one whose count falls to nothing goes with the save that let go
 // of it. A damaged piece spoils the snapshots that use it, and those only;
 // the stores of the first version kept each snapshot whole, and still read.
+// What the store holds is read as hostile: every size is checked against
+// its limit before the bytes are read, each piece against its name and the
+// whole snapshot against the name its list keeps. A snapshot that fails is
+// refused with a message naming its month, and whatever a load throws
+// refuses that life: loading never ends the program, never gives other
+// figures than those saved, and the other lives go on.
 // The lives table repeats each life's
 // latest month and net worth, so the list of lives never has to open a
 // snapshot. The file is kept with SQLite's write-ahead log and normal

@@ -8,7 +8,9 @@
 // a change inside one piece leaves the cuts, and so the pieces, around it as
 // they were. A piece is known by a 128-bit hash of its text; a snapshot is
 // then a manifest, the list of its pieces in order, and the document is the
-// pieces' texts put back together.
+// pieces' texts put back together. Read back, each piece must have the name
+// it is stored under and the document the name its manifest keeps, within
+// the limits below, which are checked before the bytes they bound are read.
 
 #include <cstdint>
 #include <memory>
@@ -32,9 +34,10 @@ std::vector<std::string_view> CutIntoPieces(std::string_view document);
 // The piece's name in the store: 16 bytes of hash.
 std::string PieceKey(std::string_view piece);
 
-// The largest snapshot document the store takes or reads. A real life's
-// largest stays under 1 MB and ~83 bytes for each alert it keeps; anything
-// above this is damage or a crafted file, refused before it is read.
+// The largest snapshot document the store takes or reads. A life played a
+// hundred years stays under 700 KB, and each alert it keeps adds about 100
+// bytes: this leaves room for some 300,000 alerts. Anything larger is damage
+// or a crafted file, refused before it is read.
 inline constexpr std::size_t kLargestDocument = 32u << 20;
 // The most pieces a document of that size is cut into.
 inline constexpr std::size_t kMostPieces = kLargestDocument / kSmallestPiece + 1;
