@@ -74,7 +74,8 @@ void CutAndPack(std::string_view document) {
         manifest.pieces.push_back(static_cast<std::int64_t>(i) - 1);
     }
     Check(joined == document, "the pieces put back together are the document");
-    Check(pieces.size() <= document.size() / kSmallestPiece + 1, "a document is cut into few pieces");
+    Check(pieces.size() <= document.size() / kSmallestPiece + 1,
+          "a document is cut into few pieces");
     Check(ReadManifest(WriteManifest(manifest)) == manifest, "a manifest reads back as written");
     Check(UnpackSnapshot(PackSnapshot(std::string(document))) == document,
           "a whole snapshot unpacks to itself");

@@ -161,7 +161,9 @@ std::int64_t LifeStore::GoBack(std::int64_t life, std::int64_t branch, std::int6
             worth = find.getColumn(2).getDouble();
             break;
         }
-        if (found && found->empty()) BadLife(life, "it has no snapshot of " + MonthText(month) + ".");
+        if (found && found->empty()) {
+            BadLife(life, "it has no snapshot of " + MonthText(month) + ".");
+        }
         // The game takes the month first: a snapshot that cannot be used
         // leaves the store as it was.
         LoadBlob(life, month, found, game);

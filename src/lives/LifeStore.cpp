@@ -352,7 +352,8 @@ void LifeStore::LoadBlob(std::int64_t life, std::int64_t month,
         if (!blob) BadLife(life, refused + "it is too large to load.");
         // A manifest of pieces, or a whole snapshot as the first version kept them.
         const auto manifest = ReadManifest(*blob);
-        LoadSnapshot(game, manifest ? PieceTable::Assemble(*db_, *manifest) : UnpackSnapshot(*blob));
+        LoadSnapshot(game,
+                     manifest ? PieceTable::Assemble(*db_, *manifest) : UnpackSnapshot(*blob));
     } catch (const SnapshotError& e) {
         BadLife(life, refused + e.what());
     } catch (const std::bad_alloc&) {

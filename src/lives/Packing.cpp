@@ -24,7 +24,9 @@ constexpr std::size_t kHeader = 8;
 
 }  // namespace
 
-void PiecePacker::Free::operator()(ZSTD_CCtx_s* context) const { ZSTD_freeCCtx(context); }
+void PiecePacker::Free::operator()(ZSTD_CCtx_s* context) const {
+    ZSTD_freeCCtx(context);
+}
 
 PiecePacker::PiecePacker() : context_(ZSTD_createCCtx()) {
     if (!context_ ||
@@ -53,7 +55,8 @@ std::size_t PackedPieceSize(std::string_view blob) {
     }
     if (size > kLargestPiece) {
         throw SnapshotError("it says it holds " + std::to_string(size) +
-                            " bytes, more than a piece may (" + std::to_string(kLargestPiece) + ")");
+                            " bytes, more than a piece may (" + std::to_string(kLargestPiece) +
+                            ")");
     }
     return static_cast<std::size_t>(size);
 }

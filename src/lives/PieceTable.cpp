@@ -18,7 +18,8 @@ constexpr std::size_t kLargestPacked = ZSTD_COMPRESSBOUND(kLargestPiece);
 constexpr std::size_t kLargestSnapshotBlob = kLargestDocument + (kLargestDocument >> 8);
 
 std::string_view Bytes(const SQLite::Column& column) {
-    return {static_cast<const char*>(column.getBlob()), static_cast<std::size_t>(column.getBytes())};
+    return {static_cast<const char*>(column.getBlob()),
+            static_cast<std::size_t>(column.getBytes())};
 }
 
 }  // namespace
@@ -141,8 +142,8 @@ std::vector<PackedPiece> ReadPacked(const SQLite::Database& db, const Manifest& 
         query.bind(2, id);
         if (!query.executeStep()) throw SnapshotError(piece + " is missing");
         if (!query.getColumn(1).isBlob()) {
-            throw SnapshotError(piece + (query.getColumn(2).getInt64() > 0 ? " is too large"
-                                                                             : " is missing"));
+            throw SnapshotError(
+                piece + (query.getColumn(2).getInt64() > 0 ? " is too large" : " is missing"));
         }
         PackedPiece stored{std::string(Bytes(query.getColumn(0))),
                            std::string(Bytes(query.getColumn(1)))};

@@ -2,9 +2,8 @@
 // exactly as it was saved or is refused with a message, never with other
 // figures, never ending the program; and the other lives go on.
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <gtest/gtest.h>
 #include <zstd.h>
 
 #include <chrono>
@@ -12,6 +11,7 @@
 #include <iostream>
 #include <map>
 #include <new>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <set>
 
@@ -25,11 +25,11 @@ namespace {
 using testing::PlayedLife;
 
 class SavingJournal : public Journal {
-public:
+  public:
     SavingJournal(LifeStore& store, std::int64_t life) : store_(store), life_(life) {}
     void GameChanged(const Game& game) override { store_.Save(life_, game); }
 
-private:
+  private:
     LifeStore& store_;
     std::int64_t life_;
 };
@@ -110,7 +110,8 @@ Outcome Load(const std::function<void()>& load, const std::function<std::string(
 }
 
 std::string_view Bytes(const SQLite::Column& column) {
-    return {static_cast<const char*>(column.getBlob()), static_cast<std::size_t>(column.getBytes())};
+    return {static_cast<const char*>(column.getBlob()),
+            static_cast<std::size_t>(column.getBytes())};
 }
 
 std::vector<std::int64_t> PiecesOf(SQLite::Database& db, const char* query, std::int64_t key) {
@@ -453,14 +454,14 @@ TEST(DamagedStore, CraftedOversizeSnapshotsAreRefusedBeforeTheyAreRead) {
         std::string message;
         const auto start = std::chrono::steady_clock::now();
         const Outcome outcome =
-            c.goBack ? Load([&] { store.GoBack(life.id, life.branch, month, game.game); },
-                            [&] { return WriteSnapshot(game.game); }, life.began.at(month), &message)
-                     : Load([&] { store.Continue(life.id, game.game); },
-                            [&] { return WriteSnapshot(game.game); }, life.head, &message);
+            c.goBack
+                ? Load([&] { store.GoBack(life.id, life.branch, month, game.game); },
+                       [&] { return WriteSnapshot(game.game); }, life.began.at(month), &message)
+                : Load([&] { store.Continue(life.id, game.game); },
+                       [&] { return WriteSnapshot(game.game); }, life.head, &message);
         const std::chrono::duration<double, std::milli> took =
             std::chrono::steady_clock::now() - start;
-        std::cout << c.name << " (limit " << c.limit << "): refused in " << took.count()
-                  << " ms\n";
+        std::cout << c.name << " (limit " << c.limit << "): refused in " << took.count() << " ms\n";
         EXPECT_EQ(outcome, Outcome::Refused);
         EXPECT_EQ(message.find(Refusal(life, c.goBack ? month : life.headMonth)), 0u) << message;
         EXPECT_NE(message.find(c.refusal), std::string::npos) << message;
@@ -476,7 +477,7 @@ TEST(DamagedStore, WhateverALoadThrowsIsARefusalOfTheLife) {
     const Pristine& p = Made();
     const KeptLife& life = p.lives[0];
     class Throwing : public Random {
-    public:
+      public:
         explicit Throwing(std::function<void()> thrower) : thrower_(std::move(thrower)) {}
         std::int64_t Draw(std::int64_t) override { return 1; }
         bool LoadState(const std::string&) override {
@@ -484,7 +485,7 @@ TEST(DamagedStore, WhateverALoadThrowsIsARefusalOfTheLife) {
             return true;
         }
 
-    private:
+      private:
         std::function<void()> thrower_;
     };
     const std::vector<std::pair<std::function<void()>, std::string>> throwers = {
@@ -507,8 +508,11 @@ TEST(DamagedStore, WhateverALoadThrowsIsARefusalOfTheLife) {
         };
         for (const auto& load : loads) {
             std::string message;
-            EXPECT_EQ(Load(load, [] { return std::string(); }, "-", &message), Outcome::Refused);
-            EXPECT_NE(message.find("Saved life " + std::to_string(life.id) + ": "), std::string::npos)
+            EXPECT_EQ(Load(
+                          load, [] { return std::string(); }, "-", &message),
+                      Outcome::Refused);
+            EXPECT_NE(message.find("Saved life " + std::to_string(life.id) + ": "),
+                      std::string::npos)
                 << message;
             EXPECT_NE(message.find(refusal), std::string::npos) << message;
         }
