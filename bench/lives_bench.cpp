@@ -131,7 +131,7 @@ BENCHMARK(BM_WriteSnapshotAfterAMonth)->Unit(benchmark::kMillisecond);
 void BM_SaveToStore(benchmark::State& state) {
     BigLife life;
     LifeStore store = LifeStore::Open(life.root / kStoreFileName);
-    const std::int64_t id = store.StartLife("Robin");
+    const std::int64_t id = store.StartLife("Robin", life.game);
     for (auto _ : state) {
         life.game.state.CurrentMonth += 1;
         store.Save(id, life.game);
@@ -144,7 +144,7 @@ BENCHMARK(BM_SaveToStore)->Unit(benchmark::kMillisecond);
 void BM_SaveAfterAMonth(benchmark::State& state) {
     BigLife life;
     LifeStore store = LifeStore::Open(life.root / kStoreFileName);
-    const std::int64_t id = store.StartLife("Robin");
+    const std::int64_t id = store.StartLife("Robin", life.game);
     for (auto _ : state) {
         life.PassAMonth();
         store.Save(id, life.game);
@@ -152,19 +152,17 @@ void BM_SaveAfterAMonth(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveAfterAMonth)->Unit(benchmark::kMillisecond);
 
-// Reading it back: unpack, parse, check, write the market back.
-// The reader takes listing numbers up to 80 only: a market-sized life,
-// owning the market and keeping the books of those homes.
+// The reader takes listing numbers up to 80 only: a market-sized life.
 void OwnTheMarketOnly(BigLife& life) {
     life.game.ledger.Rows().resize(kMarket);
-    life.game.books.owned.resize(kMarket);
     for (int i = 0; i < kMarket; ++i) {
         life.game.ledger.Row(static_cast<std::size_t>(i)) =
             testing::BookedPurchase(ReadListing(life.records, std::to_string(i)));
-        life.game.books.owned[static_cast<std::size_t>(i)].listing = std::to_string(i);
     }
+    life.game.books.owned.resize(kMarket);  // an account for each home, as a life keeps them
 }
 
+// Reading it back: unpack, parse, check, write the market back.
 void BM_LoadSnapshot(benchmark::State& state) {
     BigLife life;
     OwnTheMarketOnly(life);
@@ -179,8 +177,7 @@ void BM_ContinueFromStore(benchmark::State& state) {
     BigLife life;
     OwnTheMarketOnly(life);
     LifeStore store = LifeStore::Open(life.root / kStoreFileName);
-    const std::int64_t id = store.StartLife("Robin");
-    store.Save(id, life.game);
+    const std::int64_t id = store.StartLife("Robin", life.game);
     for (auto _ : state) store.Continue(id, life.game);
 }
 BENCHMARK(BM_ContinueFromStore)->Unit(benchmark::kMillisecond);

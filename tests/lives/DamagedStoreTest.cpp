@@ -53,9 +53,8 @@ struct Pristine {
 KeptLife PlayAndSave(LifeStore& store, std::uint64_t seed, int months) {
     KeptLife kept;
     PlayedLife life(seed);
-    kept.id = store.StartLife("Robin");
     life.Start();
-    store.Save(kept.id, life.game);
+    kept.id = store.StartLife("Robin", life.game);
     kept.began[MonthIndex(life.game)] = WriteSnapshot(life.game);
     SavingJournal journal(store, kept.id);
     life.game.SetJournal(journal);
@@ -534,8 +533,7 @@ TEST(DamagedStore, AnIdFreedByAnotherProgramIsNeverTakenForThePieceItHeld) {
     LifeStore ours = LifeStore::Open(file);
     PlayedLife life;
     life.Start();
-    const std::int64_t id = ours.StartLife("Robin");
-    ours.Save(id, life.game);  // the head and the month
+    const std::int64_t id = ours.StartLife("Robin", life.game);  // the head and the month
     *life.game.state.Cash += 1111;
     ours.Save(id, life.game);  // its new pieces have the highest ids, and are remembered
     const std::string kept = WriteSnapshot(life.game);

@@ -273,7 +273,10 @@ TEST(RecordText, TheRememberedNameReachesTheMainScreenLiterally) {
     }
 }
 
-// Every kind of message box shows its text as plain text.
+// Every kind of message box shows its text as plain text: the whole of it,
+// or, when it is too long for a box on the screen, its beginning, with the
+// whole under "Show Details...". A long word's places to break show as
+// nothing.
 TEST(RecordText, MessageBoxesShowTheirTextLiterally) {
     for (const Value& v : kValues) {
         OpenProbe probe;
@@ -295,7 +298,15 @@ TEST(RecordText, MessageBoxesShowTheirTextLiterally) {
                 seen = true;
                 Render(box);
                 EXPECT_EQ(box->textFormat(), Qt::PlainText) << v.what;
-                EXPECT_EQ(box->text().toStdString(), text) << v.what;
+                const QString shown = box->text().remove(QChar(0x200B));
+                EXPECT_EQ(box->detailedText().isEmpty(), text.size() < 1000) << v.what;
+                if (box->detailedText().isEmpty()) {
+                    EXPECT_EQ(shown.toStdString(), text) << v.what;
+                } else {
+                    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << v.what;
+                    EXPECT_EQ(text.rfind(shown.chopped(1).toStdString(), 0), 0u) << v.what;
+                    EXPECT_EQ(box->detailedText().toStdString(), text) << v.what;
+                }
                 box->done(0);
             });
             show();
