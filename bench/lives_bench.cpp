@@ -152,20 +152,35 @@ void BM_SaveAfterAMonth(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveAfterAMonth)->Unit(benchmark::kMillisecond);
 
-// Reading it back: unpack, parse, check, write the market back.
-void BM_LoadSnapshot(benchmark::State& state) {
-    BigLife life;
-    // The reader takes listing numbers up to 80 only: a market-sized life.
+// The reader takes listing numbers up to 80 only: a market-sized life.
+void OwnTheMarketOnly(BigLife& life) {
     life.game.ledger.Rows().resize(kMarket);
     for (int i = 0; i < kMarket; ++i) {
         life.game.ledger.Row(static_cast<std::size_t>(i)) =
             testing::BookedPurchase(ReadListing(life.records, std::to_string(i)));
     }
     life.game.books.owned.resize(kMarket);  // an account for each home, as a life keeps them
+}
+
+// Reading it back: unpack, parse, check, write the market back.
+void BM_LoadSnapshot(benchmark::State& state) {
+    BigLife life;
+    OwnTheMarketOnly(life);
     const std::string blob = PackSnapshot(WriteSnapshot(life.game));
     for (auto _ : state) LoadSnapshot(life.game, UnpackSnapshot(blob));
 }
 BENCHMARK(BM_LoadSnapshot)->Unit(benchmark::kMillisecond);
+
+// Continue from the store: the pieces read, each checked against its name
+// and the whole against the snapshot's, then loaded as above.
+void BM_ContinueFromStore(benchmark::State& state) {
+    BigLife life;
+    OwnTheMarketOnly(life);
+    LifeStore store = LifeStore::Open(life.root / kStoreFileName);
+    const std::int64_t id = store.StartLife("Robin", life.game);
+    for (auto _ : state) store.Continue(id, life.game);
+}
+BENCHMARK(BM_ContinueFromStore)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -145,31 +145,33 @@ std::int64_t LifeStore::GoBack(std::int64_t life, std::int64_t branch, std::int6
                                Game& game) {
     CheckWritable("going back is not possible.");
     try {
-        std::string blob;
+        std::optional<std::string> found = std::string();
         double worth = 0;
-        SQLite::Statement find(*db_,
-                               "SELECT snapshot, net_worth FROM months "
-                               "WHERE branch = ? AND month = ? AND month < ?");
+        SQLite::Statement find(*db_, "SELECT " + SnapshotColumns("snapshot") +
+                                         ", net_worth FROM months "
+                                         "WHERE branch = ? AND month = ? AND month < ?");
         for (const LineStep& step : Line(*db_, life, branch)) {
             find.reset();
             find.bind(1, step.branch);
             find.bind(2, month);
             find.bind(3, step.below);
             if (!find.executeStep()) continue;
-            const SQLite::Column column = find.getColumn(0);
-            blob.assign(static_cast<const char*>(column.getBlob()),
-                        static_cast<std::size_t>(column.getBytes()));
-            worth = find.getColumn(1).getDouble();
+            found = SnapshotBlob(find, 0);
+            worth = find.getColumn(2).getDouble();
             break;
         }
         find.reset();
-        if (blob.empty()) BadLife(life, "it has no snapshot of " + MonthText(month) + ".");
+        if (found && found->empty()) {
+            BadLife(life, "it has no snapshot of " + MonthText(month) + ".");
+        }
 
         // Read and checked whole before the store changes; the game takes it
         // only once the new branch is committed.
-        const Snapshot snapshot = ReadLife(life, blob);
+        const Snapshot snapshot = ReadLife(life, month, found);
+        const std::string& blob = *found;
+        const auto manifest = ReadManifest(blob);
         const std::vector<std::int64_t> pieces =
-            ReadManifest(blob).value_or(std::vector<std::int64_t>{});
+            manifest ? manifest->pieces : std::vector<std::int64_t>{};
         const LifeRow before = ReadLifeRow(*db_, life);
         std::int64_t created = 0;
         Write("going back", [&] {
@@ -202,6 +204,8 @@ std::int64_t LifeStore::GoBack(std::int64_t life, std::int64_t branch, std::int6
         return created;
     } catch (const SQLite::Exception& e) {
         Unavailable(file_, e, "going back");
+    } catch (...) {
+        RefuseLife(life);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <new>
 #include <system_error>
 
 #include "lives/LifeRow.h"
@@ -330,7 +331,8 @@ std::vector<std::int64_t> LifeStore::HeadPieces(std::int64_t branch) const {
     if (!query.executeStep()) return {};
     // A damaged head is replaced; the pieces it named keep their count.
     try {
-        return ReadManifest(Blob(query.getColumn(0))).value_or(std::vector<std::int64_t>{});
+        const auto manifest = ReadManifest(Blob(query.getColumn(0)));
+        return manifest ? manifest->pieces : std::vector<std::int64_t>{};
     } catch (const SnapshotError&) {
         return {};
     }
@@ -341,8 +343,8 @@ void LifeStore::StoreHead(std::int64_t life, std::int64_t branch, const Game& ga
     const std::int64_t month = MonthIndex(game);
     const double worth = NetWorth(game);
     const std::vector<std::int64_t> dropped = HeadPieces(branch);
-    const std::vector<std::int64_t> pieces = pieces_->Put(*db_, document);
-    const std::string manifest = WriteManifest(pieces);
+    const Manifest stored = pieces_->Put(*db_, document);
+    const std::string manifest = WriteManifest(stored);
     SQLite::Statement head(*db_,
                            "UPDATE branches SET head = ?, head_month = ?, head_net_worth = ? "
                            "WHERE id = ?");
@@ -359,7 +361,7 @@ void LifeStore::StoreHead(std::int64_t life, std::int64_t branch, const Game& ga
     first.bind(3, worth);
     first.bindNoCopy(4, manifest.data(), static_cast<int>(manifest.size()));
     const bool monthIsNew = first.exec() == 1;
-    pieces_->Count(*db_, pieces, monthIsNew ? 2 : 1, dropped);
+    pieces_->Count(*db_, stored.pieces, monthIsNew ? 2 : 1, dropped);
     WriteLifeRow(*db_, life, {branch, month, worth, Now()});
 }
 
@@ -392,13 +394,33 @@ std::vector<LifeSummary> LifeStore::RecentLives(int count) const {
     return lives;
 }
 
-Snapshot LifeStore::ReadLife(std::int64_t life, const std::string& blob) const {
+Snapshot LifeStore::ReadLife(std::int64_t life, std::int64_t month,
+                             const std::optional<std::string>& blob) const {
+    const std::string refused = "its snapshot of " + MonthText(month) + " cannot be used: ";
     try {
+        if (!blob) BadLife(life, refused + "it is too large to load.");
         // A manifest of pieces, or a whole snapshot as the first version kept them.
-        const auto pieces = ReadManifest(blob);
-        return ReadSnapshot(pieces ? PieceTable::Assemble(*db_, *pieces) : UnpackSnapshot(blob));
+        const auto manifest = ReadManifest(*blob);
+        return ReadSnapshot(manifest ? PieceTable::Assemble(*db_, *manifest)
+                                     : UnpackSnapshot(*blob));
     } catch (const SnapshotError& e) {
-        BadLife(life, std::string("its snapshot cannot be used: ") + e.what());
+        BadLife(life, refused + e.what());
+    } catch (const std::bad_alloc&) {
+        BadLife(life, refused + "it is too large to load.");
+    }
+}
+
+void LifeStore::RefuseLife(std::int64_t life) {
+    try {
+        throw;
+    } catch (const StoreError&) {
+        throw;
+    } catch (const std::bad_alloc&) {
+        BadLife(life, "it is too large to load.");
+    } catch (const std::exception& e) {
+        BadLife(life, std::string("it cannot be loaded: ") + e.what());
+    } catch (...) {
+        BadLife(life, "it cannot be loaded.");
     }
 }
 
@@ -439,22 +461,25 @@ void LifeStore::Continue(std::int64_t life, Game& game) {
         ContinueBranch(life, CurrentBranch(life), game);
     } catch (const SQLite::Exception& e) {
         Rethrow(e, file_, "continuing the life");
+    } catch (...) {
+        RefuseLife(life);
     }
 }
 
 void LifeStore::ContinueBranch(std::int64_t life, std::int64_t branch, Game& game) {
     try {
-        SQLite::Statement query(
-            *db_, "SELECT head, head_month, head_net_worth FROM branches WHERE id = ? AND life = ?");
+        SQLite::Statement query(*db_, "SELECT " + SnapshotColumns("head") +
+                                          ", head_month, head_net_worth FROM branches "
+                                          "WHERE id = ? AND life = ?");
         query.bind(1, branch);
         query.bind(2, life);
         if (!query.executeStep()) BadLife(life, "it has no branch " + std::to_string(branch) + ".");
-        const std::string blob = Blob(query.getColumn(0));
-        if (blob.empty()) BadLife(life, "nothing was saved on its branch yet.");
-        LifeRow taken{branch, query.getColumn(1).getInt64(), query.getColumn(2).getDouble(), 0};
+        const std::optional<std::string> blob = SnapshotBlob(query, 0);
+        if (blob && blob->empty()) BadLife(life, "nothing was saved on its branch yet.");
+        LifeRow taken{branch, query.getColumn(2).getInt64(), query.getColumn(3).getDouble(), 0};
         query.reset();
 
-        const Snapshot snapshot = ReadLife(life, blob);
+        const Snapshot snapshot = ReadLife(life, taken.month, blob);
         const LifeRow before = ReadLifeRow(*db_, life);
         if (branch == before.branch || !writable_) {
             ApplyOrUndo(life, snapshot, game, nullptr);
@@ -469,6 +494,8 @@ void LifeStore::ContinueBranch(std::int64_t life, std::int64_t branch, Game& gam
         ApplyOrUndo(life, snapshot, game, [&] { WriteLifeRow(*db_, life, before); });
     } catch (const SQLite::Exception& e) {
         Rethrow(e, file_, "continuing the life");
+    } catch (...) {
+        RefuseLife(life);
     }
 }
 

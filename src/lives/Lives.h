@@ -24,6 +24,12 @@
 // of it. A damaged piece spoils the snapshots that use it, and those only;
 // the stores of the first version kept each snapshot whole, packed with
 // zlib, and still read.
+// What the store holds is read as hostile: every size is checked against
+// its limit before the bytes are read, each piece against its name and the
+// whole snapshot against the name its list keeps. A snapshot that fails is
+// refused with a message naming its month, and whatever a load throws
+// refuses that life: loading never ends the program, never gives other
+// figures than those saved, and the other lives go on.
 // The lives table repeats each life's
 // latest month and net worth, so the list of lives never has to open a
 // snapshot. The file is kept with SQLite's write-ahead log and normal
@@ -208,9 +214,15 @@ private:
     void StoreHead(std::int64_t life, std::int64_t branch, const Game& game,
                    const std::string& document);
     std::vector<std::int64_t> HeadPieces(std::int64_t branch) const;
-    // A stored snapshot (a manifest of pieces or a whole one), read and
-    // checked, the game untouched. Throws StoreError (BadLife).
-    Snapshot ReadLife(std::int64_t life, const std::string& blob) const;
+    // A stored snapshot of `month` (a manifest of pieces or a whole one, as
+    // SnapshotBlob gives it: none when too large to read), read and checked,
+    // the game untouched. Throws StoreError (BadLife) naming the month.
+    Snapshot ReadLife(std::int64_t life, std::int64_t month,
+                      const std::optional<std::string>& blob) const;
+    // Loading a life never ends the program: called in a catch-all, it
+    // turns whatever a load threw into a refusal of that life (a StoreError
+    // goes on as it is).
+    [[noreturn]] static void RefuseLife(std::int64_t life);
     // Puts a snapshot read by ReadLife into the game after the store's
     // change was committed. When the game refuses it, `undo` takes the
     // change back in a transaction of its own; when that fails too, the

@@ -218,7 +218,7 @@ TEST_F(Store, EveryPieceIsCountedByTheSnapshotsThatUseItAndNoOtherIsKept) {
             static_cast<const char*>(blob.getBlob()), static_cast<std::size_t>(blob.getBytes())));
         ASSERT_TRUE(pieces.has_value());
         ++rows;
-        for (const std::int64_t id : *pieces) ++named[id];
+        for (const std::int64_t id : pieces->pieces) ++named[id];
     }
     EXPECT_EQ(rows, 3 + 15 + 5 + 3);  // three heads, then the months of each branch
     SQLite::Statement counts(
