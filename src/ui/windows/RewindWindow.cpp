@@ -7,6 +7,7 @@
 
 #include "common/Numbers.h"
 #include "lives/Lives.h"
+#include "ui/shell/ListedName.h"
 #include "ui/shell/PlainText.h"
 #include "ui/shell/SavedLives.h"
 #include "ui/shell/Text.h"
@@ -39,7 +40,8 @@ RewindWindow::RewindWindow(WindowRegistry& registry)
     ShowTextsPlain(this);
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(LabelCaption(registry_.game().state.GameTitle));
-    ui_->LifeName->setText(Q(registry_.game().state.PlayerName));
+    ui_->LifeName->SetReserve(QLatin1String(kNameReserve));
+    ui_->LifeName->setText(ShownName(Q(registry_.game().state.PlayerName)));
     ui_->MonthList->header()->setStretchLastSection(false);
     ui_->MonthList->header()->setSectionResizeMode(kMonthColumn, QHeaderView::Stretch);
     ui_->MonthList->header()->setSectionResizeMode(kWorthColumn, QHeaderView::ResizeToContents);

@@ -1,15 +1,15 @@
 // What every window of the game promises, checked on every window the
 // registry knows: a text from a record or from the player that looks like
 // HTML is shown as the characters it is, in labels and in tool tips, a
-// picture it names is never opened. The list of windows is the registry's
-// own, so a new window is held to the same.
+// picture it names is never opened, and the window fits on the screen. The
+// list of windows is the registry's own, so a new window is held to the same.
 
-#include <QComboBox>
 #include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QMetaObject>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <algorithm>
@@ -173,6 +173,10 @@ TEST(RecordText, EveryWindowOfTheRegistryShowsMarkupLiterally) {
             if (TipAsRead(tip).contains(text)) ++tipsWithTheText;
         }
         EXPECT_FALSE(probe.Opened());
+
+        const QSize screen = window->screen()->availableGeometry().size();
+        EXPECT_LE(window->width(), screen.width());
+        EXPECT_LE(window->height(), screen.height());
     }
     // The tips were put to the test: cut texts showed whole in them.
     EXPECT_GT(tipsWithTheText, 0);

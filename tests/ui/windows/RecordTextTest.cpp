@@ -171,8 +171,8 @@ TEST(RecordText, AVeryLongAlertDoesNotWidenTheMainScreen) {
     EXPECT_LE(screen->minimumSizeHint().width(), width);
 }
 
-// The name remembered in default.var fills the new-game box, and START
-// carries it to the main screen.
+// The name remembered in default.var fills the new-game box, as much of it
+// as a player could type, and START carries it to the main screen.
 TEST(RecordText, TheRememberedNameReachesTheMainScreenLiterally) {
     for (const Value& v : kValues) {
         OpenProbe probe;
@@ -185,7 +185,7 @@ TEST(RecordText, TheRememberedNameReachesTheMainScreenLiterally) {
         Click(start, "Command1");
         auto* screen = g.registry.ShowUnlessShowing<MainScreen>();
         Render(screen);
-        EXPECT_EQ(g.game.state.PlayerName.substr(0, 1000), text.substr(0, 1000)) << v.what;
+        EXPECT_EQ(g.game.state.PlayerName, text.substr(0, NewGameWindow::kNameLength)) << v.what;
         EXPECT_TRUE(
             ShowsLiterally(screen, "VarLabel_0", QString::fromStdString(g.game.state.PlayerName)))
             << v.what;
