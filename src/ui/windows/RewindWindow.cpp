@@ -7,6 +7,8 @@
 
 #include "common/Numbers.h"
 #include "lives/Lives.h"
+#include "ui/shell/ListedName.h"
+#include "ui/shell/PlainText.h"
 #include "ui/shell/SavedLives.h"
 #include "ui/shell/Text.h"
 #include "ui/shell/WindowRegistry.h"
@@ -38,9 +40,11 @@ enum Kind { kMonth = 1, kLine = 2 };
 RewindWindow::RewindWindow(WindowRegistry& registry)
     : QWidget(nullptr), registry_(registry), ui_(std::make_unique<Ui::RewindWindow>()) {
     ui_->setupUi(this);
+    ShowTextsPlain(this);
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(LabelCaption(registry_.game().state.GameTitle));
-    ui_->LifeName->setText(Q(registry_.game().state.PlayerName));
+    ui_->LifeName->SetReserve(QLatin1String(kNameReserve));
+    ui_->LifeName->setText(ShownName(Q(registry_.game().state.PlayerName)));
     ui_->MonthList->header()->setStretchLastSection(false);
     ui_->MonthList->header()->setSectionResizeMode(kMonthColumn, QHeaderView::Stretch);
     ui_->MonthList->header()->setSectionResizeMode(kWorthColumn, QHeaderView::ResizeToContents);
