@@ -5,6 +5,7 @@
 #include <ctime>
 #include <system_error>
 
+#include "lives/Checkpointer.h"
 #include "lives/Lives.h"
 #include "lives/PieceTable.h"
 #include "lives/Pieces.h"
@@ -154,7 +155,9 @@ LifeStore::LifeStore(std::filesystem::path file, std::unique_ptr<SQLite::Databas
       pieces_(std::make_unique<PieceTable>()) {}
 LifeStore::LifeStore(LifeStore&&) noexcept = default;
 LifeStore& LifeStore::operator=(LifeStore&& other) noexcept {
-    // The piece table's statements are on the database: they go first.
+    // The checkpointer watches the database, and the piece table's
+    // statements are on it: they go first.
+    checkpointer_ = std::move(other.checkpointer_);
     pieces_ = std::move(other.pieces_);
     db_ = std::move(other.db_);
     file_ = std::move(other.file_);
@@ -177,7 +180,10 @@ LifeStore LifeStore::Open(const std::filesystem::path& file, int busyMillisecond
             db->exec("PRAGMA synchronous = NORMAL");
         }
         db->exec("PRAGMA foreign_keys = ON");
-        return LifeStore(file, std::move(db), writable);
+        LifeStore store(file, std::move(db), writable);
+        // Saves flush nothing; the log reaches the disk from another thread.
+        if (writable) store.checkpointer_ = Checkpointer::Start(store.db_->getHandle(), file);
+        return store;
     } catch (const SQLite::Exception& e) {
         Rethrow(e, file, "opening the saved lives");
     }

@@ -28,11 +28,13 @@
 // snapshot. The file is kept with SQLite's write-ahead log and normal
 // syncs: a save is one transaction appended to lives.sqlite-wal, so a kill
 // at any moment leaves every finished save and the store opens as it was
-// (the kill test proves it); a power cut may lose the last few saves but
-// never damages the file. The rollback journal with full syncs was as safe
-// against a kill but spent two disk flushes on every save, far beyond the
-// few milliseconds an autosave may take. A closed store is one file: closing
-// folds the log back into lives.sqlite.
+// (the kill test proves it); a power cut may lose the saves of the last half
+// second but never damages the file. No save waits for the disk: the log is
+// flushed and folded into lives.sqlite by a thread of its own shortly after
+// the saves (Checkpointer.h). The rollback journal with full syncs was as
+// safe against a kill but spent two disk flushes on every save, far beyond
+// the few milliseconds an autosave may take. A closed store is one file:
+// closing folds the log back into lives.sqlite.
 //
 // How the windows use it:
 //   - at start-up: LifeStore::Open(dataRoot / kStoreFileName). A StoreError
@@ -65,6 +67,7 @@ class Database;
 
 namespace deedwell {
 
+class Checkpointer;
 class PieceTable;
 
 inline constexpr const char* kStoreFileName = "lives.sqlite";
@@ -176,6 +179,7 @@ private:
     bool writable_ = true;
     SnapshotCache written_;  // what the last save wrote
     std::unique_ptr<PieceTable> pieces_;
+    std::unique_ptr<Checkpointer> checkpointer_;  // goes before the database
 };
 
 // Renames a refused store to "<file>.bad-YYYYMMDD-HHMMSS" (with "-2", "-3",
