@@ -239,12 +239,13 @@ std::int64_t LifeStore::CurrentBranch(std::int64_t life) const {
 void LifeStore::Save(std::int64_t life, const Game& game) {
     if (!writable_) throw StoreError(Kind::Unavailable, Named(file_) + " is read-only; the game is not saved.");
     // Everything that can fail without the store comes first.
-    std::string document;
+    const std::string* written = nullptr;
     try {
-        document = WriteSnapshot(game, written_);
+        written = &WriteSnapshot(game, written_);
     } catch (const SnapshotError& e) {
         throw StoreError(Kind::BadLife, std::string("The game cannot be saved: ") + e.what());
     }
+    const std::string& document = *written;
     // A save that fails is rolled back whole, the pieces it added with it,
     // so what the piece table remembers of them goes too: their ids may be
     // given to other pieces next time.

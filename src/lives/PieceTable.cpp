@@ -47,12 +47,14 @@ std::string PieceTable::Unpack(std::string_view blob) {
 
 std::vector<std::int64_t> PieceTable::Put(SQLite::Database& db, std::string_view document) {
     std::vector<std::int64_t> ids;
-    const std::vector<std::string_view> pieces = CutIntoPieces(document);
+    const std::vector<DocumentPieces::Piece>& pieces = cuts_.Cut(document);
     ids.reserve(pieces.size());
-    for (const std::string_view piece : pieces) {
-        std::string key = PieceKey(piece);
-        const auto known = known_.find(key);
-        ids.push_back(known != known_.end() ? known->second : Add(db, key, piece));
+    std::size_t start = 0;
+    for (const DocumentPieces::Piece& piece : pieces) {
+        const std::string_view text = document.substr(start, piece.end - start);
+        start = piece.end;
+        const auto known = known_.find(piece.key);
+        ids.push_back(known != known_.end() ? known->second : Add(db, piece.key, text));
     }
     return ids;
 }

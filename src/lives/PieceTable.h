@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "lives/Pieces.h"
+
 namespace SQLite {
 class Database;
 class Statement;
@@ -71,6 +73,8 @@ class PieceTable {
     SQLite::Statement& Prepared(SQLite::Database& db, int which);
     void Drop(SQLite::Database& db, std::int64_t id);
 
+    // The last document's pieces: the next one is cut only where it differs.
+    DocumentPieces cuts_;
     // Hash -> id of the pieces known to be stored, so an unchanged piece
     // costs no query.
     std::unordered_map<std::string, std::int64_t> known_;

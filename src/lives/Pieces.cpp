@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "lives/Snapshot.h"
 
@@ -45,6 +46,30 @@ std::size_t CutAfter(std::string_view text, std::size_t start) {
     return last;
 }
 
+// How many bytes two texts share at their beginning, and at their end:
+// compared a block at a time (a byte at a time costs more than a save may).
+constexpr std::size_t kBlock = 256;
+
+std::size_t SharedFront(std::string_view a, std::string_view b) {
+    const std::size_t most = std::min(a.size(), b.size());
+    std::size_t at = 0;
+    while (at + kBlock <= most && std::memcmp(a.data() + at, b.data() + at, kBlock) == 0) at += kBlock;
+    while (at < most && a[at] == b[at]) ++at;
+    return at;
+}
+
+std::size_t SharedBack(std::string_view a, std::string_view b) {
+    const std::size_t most = std::min(a.size(), b.size());
+    const char* endA = a.data() + a.size();
+    const char* endB = b.data() + b.size();
+    std::size_t at = 0;
+    while (at + kBlock <= most &&
+           std::memcmp(endA - at - kBlock, endB - at - kBlock, kBlock) == 0)
+        at += kBlock;
+    while (at < most && endA[-1 - static_cast<std::ptrdiff_t>(at)] == endB[-1 - static_cast<std::ptrdiff_t>(at)]) ++at;
+    return at;
+}
+
 }  // namespace
 
 std::vector<std::string_view> CutIntoPieces(std::string_view document) {
@@ -66,6 +91,44 @@ std::string PieceKey(std::string_view piece) {
         key[8 + i] = static_cast<char>((hash.high64 >> (8 * i)) & 0xFF);
     }
     return key;
+}
+
+const std::vector<DocumentPieces::Piece>& DocumentPieces::Cut(std::string_view document) {
+    const std::string_view before = document_;
+    std::vector<Piece> old = std::move(pieces_);
+    pieces_.clear();
+    const std::size_t front = SharedFront(before, document);
+    const std::size_t back = SharedBack(before.substr(front), document.substr(front));
+    // A cut inside the shared beginning saw only shared text; the document's
+    // end is no cut of the text that follows it.
+    std::size_t start = 0;
+    std::size_t kept = 0;
+    while (kept < old.size() && old[kept].end <= front && old[kept].end < before.size()) {
+        start = old[kept].end;
+        pieces_.push_back(std::move(old[kept++]));
+    }
+    while (start < document.size()) {
+        // From a cut inside the shared end, the text that follows is the old
+        // one's, and so are the cuts in it.
+        if (start >= document.size() - back) {
+            const std::size_t was = start + before.size() - document.size();
+            const auto at = std::lower_bound(
+                old.begin() + static_cast<std::ptrdiff_t>(kept), old.end(), was,
+                [](const Piece& piece, std::size_t end) { return piece.end < end; });
+            if (at != old.end() && at->end == was) {
+                for (auto next = at + 1; next != old.end(); ++next) {
+                    pieces_.push_back(
+                        {next->end + document.size() - before.size(), std::move(next->key)});
+                }
+                break;
+            }
+        }
+        const std::size_t end = CutAfter(document, start);
+        pieces_.push_back({end, PieceKey(document.substr(start, end - start))});
+        start = end;
+    }
+    document_.assign(document);  // into the buffer of the last one
+    return pieces_;
 }
 
 std::string WriteManifest(const std::vector<std::int64_t>& pieces) {

@@ -29,6 +29,24 @@ std::vector<std::string_view> CutIntoPieces(std::string_view document);
 // The piece's name in the store: 16 bytes of hash.
 std::string PieceKey(std::string_view piece);
 
+// The pieces of one document after another, as CutIntoPieces and PieceKey
+// give them. Each save's document shares its beginning and its end with the
+// one before (a month changes a few records in a long text); where a cut
+// depends only on the text shared, it is kept with its name, and only the
+// text between is cut and named anew.
+class DocumentPieces {
+  public:
+    struct Piece {
+        std::size_t end;  // where it ends in the document; it starts where the one before ends
+        std::string key;  // PieceKey
+    };
+    const std::vector<Piece>& Cut(std::string_view document);
+
+  private:
+    std::string document_;  // the last one cut
+    std::vector<Piece> pieces_;
+};
+
 // A manifest: "DWM1" and each piece's id in the store, 8 bytes each.
 std::string WriteManifest(const std::vector<std::int64_t>& pieces);
 // The ids of a manifest; none when the blob is not one (a whole packed
