@@ -285,6 +285,17 @@ void BM_NextMonth(benchmark::State& state) {
     TimeClicks(state, Nothing, [](DiskLife& life) { Press(life.screen, "Command1"); });
 }
 
+// The same month with half the market for sale: its turnover rewrites
+// listing files, each flushed to the disk before it replaces the old one.
+void BM_NextMonthOpenMarket(benchmark::State& state) {
+    TimeClicks(
+        state,
+        [](DiskLife& life) {
+            while (life.game.ledger.Count() > kHomes / 2) life.game.ledger.Remove(kHomes / 2);
+        },
+        [](DiskLife& life) { Press(life.screen, "Command1"); });
+}
+
 void BM_Pay(benchmark::State& state) {
     TimeClicks(state, SelectSecond, [](DiskLife& life) { Press(life.screen, "Command6"); });
 }
@@ -329,6 +340,7 @@ void Clicks(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_NextMonth)->Apply(Clicks);
+BENCHMARK(BM_NextMonthOpenMarket)->Apply(Clicks);
 BENCHMARK(BM_Pay)->Apply(Clicks);
 BENCHMARK(BM_PayAll)->Apply(Clicks);
 BENCHMARK(BM_Ignore)->Apply(Clicks);

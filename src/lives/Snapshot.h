@@ -108,10 +108,12 @@ class SnapshotCache {
     KeptList accounts;  // the books' accounts of the homes owned
     std::string document;  // the last snapshot written
 
-    // For each record of `moved` (its bytes alone), the index of a record of
-    // `kept` from `from` to `to` with the same bytes, or -1, into `same`.
+    // For each record of `moved` (its bytes alone; the list's record
+    // `at[k]`), a record of `kept` from `from` to `to` with the same bytes,
+    // whose index goes into `same[at[k]]`.
     static void MatchMoved(const ListTexts& kept, std::size_t from, std::size_t to,
-                           const ListTexts& moved, std::ptrdiff_t* same);
+                           const ListTexts& moved, const std::vector<std::size_t>& at,
+                           std::vector<std::ptrdiff_t>& same);
 
   private:
     struct Entry {

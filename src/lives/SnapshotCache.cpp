@@ -77,13 +77,14 @@ void SnapshotCache::ListTexts::Clear() {
 }
 
 void SnapshotCache::MatchMoved(const ListTexts& kept, std::size_t from, std::size_t to,
-                               const ListTexts& moved, std::ptrdiff_t* same) {
+                               const ListTexts& moved, const std::vector<std::size_t>& at,
+                               std::vector<std::ptrdiff_t>& same) {
     std::unordered_map<std::string_view, std::size_t> where;
     where.reserve(to - from);
     for (std::size_t i = from; i < to; ++i) where.emplace(kept.RecordBytes(i), i);
-    for (std::size_t i = 0; i < moved.byteEnds.size(); ++i) {
-        const auto found = where.find(moved.RecordBytes(i));
-        if (found != where.end()) same[i] = static_cast<std::ptrdiff_t>(found->second);
+    for (std::size_t k = 0; k < at.size(); ++k) {
+        const auto found = where.find(moved.RecordBytes(k));
+        if (found != where.end()) same[at[k]] = static_cast<std::ptrdiff_t>(found->second);
     }
 }
 

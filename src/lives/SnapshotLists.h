@@ -57,9 +57,9 @@ void AppendRecordBytes(std::string& out, const Record& record, Fields each) {
 }
 
 // For each record, the index of the kept record of the same bytes, or -1,
-// into `same`: those that stayed at the front and at the back, and between
-// them each in its place when none came or went (a month changes every
-// home's loan), else wherever it was.
+// into `same`: those that stayed at the front and at the back; between them
+// each in its place when none came or went (a month changes every home's
+// loan); and the rest wherever they were (one came as another went).
 template <class Record, class Fields>
 void MatchKept(const std::vector<Record>& records, const SnapshotCache::ListTexts& kept,
                Fields each, std::vector<std::ptrdiff_t>& same) {
@@ -77,16 +77,20 @@ void MatchKept(const std::vector<Record>& records, const SnapshotCache::ListText
     while (front + back < before && front + back < after &&
            sameAs(after - 1 - back, before - 1 - back))
         ++back;
-    if (before == after) {
-        for (std::size_t i = front; i < after - back; ++i) sameAs(i, i);
-        return;
-    }
-    SnapshotCache::ListTexts moved;
+    std::vector<std::size_t> left;
     for (std::size_t i = front; i < after - back; ++i) {
+        if (before != after || !sameAs(i, i)) left.push_back(i);
+    }
+    // A few changed in place are only written again; looking for them
+    // elsewhere costs more than it saves.
+    constexpr std::size_t kFewChanged = 4;
+    if (left.size() < kFewChanged || front + back == before) return;
+    SnapshotCache::ListTexts moved;
+    for (const std::size_t i : left) {
         AppendRecordBytes(moved.bytes, records[i], each);
         moved.byteEnds.push_back(moved.bytes.size());
     }
-    SnapshotCache::MatchMoved(kept, front, before - back, moved, same.data() + front);
+    SnapshotCache::MatchMoved(kept, front, before - back, moved, left, same);
 }
 
 // A list of records as a JSON array's text, through their field list

@@ -113,6 +113,8 @@ TEST(Snapshot, KeptListTextsFollowEveryEditOfTheList) {
         {"one in the middle", [](auto& a) { a.insert(a.begin() + 9, {"Mid", 7, -1, "3"}); }},
         {"every third grown in place", [](auto& a) { for (std::size_t i = 0; i < a.size(); i += 3) a[i].amount *= 1.03; }},
         {"some gone here and there", [](auto& a) { for (std::size_t i = 2; i < a.size(); i += 4) a.erase(a.begin() + static_cast<std::ptrdiff_t>(i)); }},
+        {"one came at the front as the last went",
+         [](auto& a) { a.pop_back(); a.insert(a.begin(), {"First", 9, -1, "1"}); }},
         {"two swapped", [](auto& a) { std::swap(a[1], a[a.size() - 2]); }},
         {"reversed", [](auto& a) { std::reverse(a.begin(), a.end()); }},
         {"zero, then minus zero", [](auto& a) { a[4].amount = 0.0; }},
