@@ -3,11 +3,13 @@
 // lives.sqlite and the record files written on disk, as in the game. A
 // player eight years into a life owns all 81 homes of the market and has
 // 20,000 open alerts (one in three a tax bill). Each click starts from the
-// same life (put back outside the timing) and its autosave is a real one.
+// same life, put back and saved outside the timing (in a year of its own,
+// so that each month is new to the store), and its autosave is a real one.
 //
 // Reported per click: the median and the 95th percentile of the wall time
-// (`median_ms`, `p95_ms`) and of the CPU time of the windows' thread
-// (`cpu_median_ms`); the gap between the two is waiting. Between clicks the
+// (`median_ms`, `p95_ms`), the median CPU time of the windows' thread
+// (`cpu_median_ms`; the gap between the two is waiting) and the median wall
+// time of the autosave within the click (`save_median_ms`). Between clicks the
 // player pauses DEEDWELL_CLICK_GAP_MS (100 by default), as a quick player
 // would. The data folder is made under DEEDWELL_BENCH_DIR, else the system's
 // temporary folder: it must be on a disk, not in memory.
@@ -90,6 +92,19 @@ double ThreadCpuMs() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+// The autosave, timed: the journal the game tells is the saved lives'.
+struct TimedJournal : Journal {
+    explicit TimedJournal(ui::SavedLives& lives) : lives(lives) {}
+    void GameChanged(const Game& game) override {
+        const auto before = std::chrono::steady_clock::now();
+        lives.GameChanged(game);
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - before;
+        savingMs += took.count();
+    }
+    ui::SavedLives& lives;
+    double savingMs = 0;
+};
+
 // The life, its windows and its store, made once for every benchmark.
 struct DiskLife {
     DiskLife()
@@ -103,7 +118,7 @@ struct DiskLife {
         registry.endProgram = [] {};
         registry.pause = [](double) {};
         registry.lives = &lives;
-        game.SetJournal(lives);
+        game.SetJournal(journal);
         lives.Open(root / kStoreFileName);
         lives.StartNewLife();
         // Far into the life: the quiet second generation ran long ago.
@@ -191,9 +206,12 @@ struct DiskLife {
         }
     }
 
-    // Back to the starting life, redrawn (not saved: the next click saves).
+    // Back to the starting life, in a year of its own (so that a month is
+    // the first save of its month, as in play), redrawn and saved, as the
+    // action before the click saved it.
     void Reset() {
         game.state = start.state;
+        game.state.CurrentYear = start.state.CurrentYear + ++resets;
         game.ledger = start.ledger;
         game.alerts = start.alerts;
         game.screen = start.screen;
@@ -204,6 +222,9 @@ struct DiskLife {
         Settle();
     }
 
+    // The action before the click saved the life as the click finds it.
+    void SaveAsFound() { lives.GameChanged(game); }
+
     fs::path root;
     RecordStore records;
     SystemRandom random;
@@ -212,6 +233,7 @@ struct DiskLife {
     ui::QtScreens screens;
     Game game;
     ui::SavedLives lives;
+    TimedJournal journal{lives};
     ui::WindowRegistry registry{game};
     struct {
         GameState state;
@@ -223,6 +245,7 @@ struct DiskLife {
         LifeBooks books;
     } start;
     ui::MainScreen* screen = nullptr;
+    int resets = 0;
 };
 
 // Made by the first benchmark, and gone before the application.
@@ -253,23 +276,27 @@ double Percentile(std::vector<double> values, double p) {
 template <class Prepare, class Click>
 void TimeClicks(benchmark::State& state, Prepare prepare, Click click) {
     DiskLife& life = Life();
-    std::vector<double> wall, cpu;
+    std::vector<double> wall, cpu, saving;
     for (auto _ : state) {
         life.Reset();
         prepare(life);
         Settle();
+        life.SaveAsFound();
         std::this_thread::sleep_for(Gap());
+        life.journal.savingMs = 0;
         const double cpuBefore = ThreadCpuMs();
         const auto before = std::chrono::steady_clock::now();
         ClickAndSettle([&] { click(life); });
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - before;
         cpu.push_back(ThreadCpuMs() - cpuBefore);
+        saving.push_back(life.journal.savingMs);
         wall.push_back(took.count() * 1e3);
         state.SetIterationTime(took.count());
     }
     state.counters["median_ms"] = Percentile(wall, 0.5);
     state.counters["p95_ms"] = Percentile(wall, 0.95);
     state.counters["cpu_median_ms"] = Percentile(cpu, 0.5);
+    state.counters["save_median_ms"] = Percentile(saving, 0.5);
     state.counters["alerts_after"] = static_cast<double>(life.game.alerts.size());
 }
 
