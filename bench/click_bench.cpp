@@ -28,6 +28,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -84,6 +85,15 @@ fs::path CopyData(const fs::path& root) {
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
     return root;
+}
+
+// Resident memory of the process now, in MiB.
+double ResidentMiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024;
+    return 0;
 }
 
 double ThreadCpuMs() {
@@ -298,6 +308,7 @@ void TimeClicks(benchmark::State& state, Prepare prepare, Click click) {
     state.counters["cpu_median_ms"] = Percentile(cpu, 0.5);
     state.counters["save_median_ms"] = Percentile(saving, 0.5);
     state.counters["alerts_after"] = static_cast<double>(life.game.alerts.size());
+    state.counters["rss_MiB"] = ResidentMiB();
 }
 
 void Nothing(DiskLife&) {}

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <unordered_map>
 
 #include "lives/Snapshot.h"
 
@@ -46,29 +47,8 @@ std::size_t CutAfter(std::string_view text, std::size_t start) {
     return last;
 }
 
-// How many bytes two texts share at their beginning, and at their end:
-// compared a block at a time (a byte at a time costs more than a save may).
-constexpr std::size_t kBlock = 256;
-
-std::size_t SharedFront(std::string_view a, std::string_view b) {
-    const std::size_t most = std::min(a.size(), b.size());
-    std::size_t at = 0;
-    while (at + kBlock <= most && std::memcmp(a.data() + at, b.data() + at, kBlock) == 0) at += kBlock;
-    while (at < most && a[at] == b[at]) ++at;
-    return at;
-}
-
-std::size_t SharedBack(std::string_view a, std::string_view b) {
-    const std::size_t most = std::min(a.size(), b.size());
-    const char* endA = a.data() + a.size();
-    const char* endB = b.data() + b.size();
-    std::size_t at = 0;
-    while (at + kBlock <= most &&
-           std::memcmp(endA - at - kBlock, endB - at - kBlock, kBlock) == 0)
-        at += kBlock;
-    while (at < most && endA[-1 - static_cast<std::ptrdiff_t>(at)] == endB[-1 - static_cast<std::ptrdiff_t>(at)]) ++at;
-    return at;
-}
+// An old piece is known again by its first bytes.
+constexpr std::size_t kProbe = 32;
 
 }  // namespace
 
@@ -95,33 +75,36 @@ std::string PieceKey(std::string_view piece) {
 
 const std::vector<DocumentPieces::Piece>& DocumentPieces::Cut(std::string_view document) {
     const std::string_view before = document_;
-    std::vector<Piece> old = std::move(pieces_);
+    const std::vector<Piece> old = std::move(pieces_);
     pieces_.clear();
-    const std::size_t front = SharedFront(before, document);
-    const std::size_t back = SharedBack(before.substr(front), document.substr(front));
-    // A cut inside the shared beginning saw only shared text; the document's
-    // end is no cut of the text that follows it.
+    const auto startOf = [&](std::size_t k) { return k == 0 ? std::size_t{0} : old[k - 1].end; };
+    // The text from a cut on decides where the next cut is: an old piece
+    // found whole at a cut of the new document is a piece of it as it was,
+    // unless the old document's end cut it short.
+    const auto foundAt = [&](std::size_t k, std::size_t start) {
+        const std::size_t from = startOf(k);
+        const std::size_t size = old[k].end - from;
+        return start + size <= document.size() &&
+               (old[k].end < before.size() || start + size == document.size()) &&
+               std::memcmp(before.data() + from, document.data() + start, size) == 0;
+    };
+    std::unordered_map<std::string_view, std::size_t> byFirstBytes;
+    byFirstBytes.reserve(old.size());
+    for (std::size_t k = 0; k < old.size(); ++k)
+        byFirstBytes.emplace(before.substr(startOf(k), kProbe), k);
     std::size_t start = 0;
-    std::size_t kept = 0;
-    while (kept < old.size() && old[kept].end <= front && old[kept].end < before.size()) {
-        start = old[kept].end;
-        pieces_.push_back(std::move(old[kept++]));
-    }
+    std::size_t next = 0;  // the old piece that may follow the last one found
     while (start < document.size()) {
-        // From a cut inside the shared end, the text that follows is the old
-        // one's, and so are the cuts in it.
-        if (start >= document.size() - back) {
-            const std::size_t was = start + before.size() - document.size();
-            const auto at = std::lower_bound(
-                old.begin() + static_cast<std::ptrdiff_t>(kept), old.end(), was,
-                [](const Piece& piece, std::size_t end) { return piece.end < end; });
-            if (at != old.end() && at->end == was) {
-                for (auto next = at + 1; next != old.end(); ++next) {
-                    pieces_.push_back(
-                        {next->end + document.size() - before.size(), std::move(next->key)});
-                }
-                break;
-            }
+        if (next >= old.size() || !foundAt(next, start)) {
+            const auto known = byFirstBytes.find(document.substr(start, kProbe));
+            next = known != byFirstBytes.end() && foundAt(known->second, start) ? known->second
+                                                                                : old.size();
+        }
+        if (next < old.size()) {
+            start += old[next].end - startOf(next);
+            pieces_.push_back({start, old[next].key});
+            ++next;
+            continue;
         }
         const std::size_t end = CutAfter(document, start);
         pieces_.push_back({end, PieceKey(document.substr(start, end - start))});

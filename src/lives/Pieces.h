@@ -30,10 +30,10 @@ std::vector<std::string_view> CutIntoPieces(std::string_view document);
 std::string PieceKey(std::string_view piece);
 
 // The pieces of one document after another, as CutIntoPieces and PieceKey
-// give them. Each save's document shares its beginning and its end with the
-// one before (a month changes a few records in a long text); where a cut
-// depends only on the text shared, it is kept with its name, and only the
-// text between is cut and named anew.
+// give them. Each save's document is mostly the one before (an action
+// changes a few records in a long text): a piece of the last document found
+// whole where the new one has a cut is kept with its name, and only the
+// text around the changes is cut and named anew.
 class DocumentPieces {
   public:
     struct Piece {
