@@ -318,7 +318,8 @@ int VersionOf(const Json& json) {
 
 std::string WriteSnapshot(const Game& game) {
     SnapshotCache once;
-    return WriteSnapshot(game, once);
+    WriteSnapshot(game, once);
+    return std::move(once.document);
 }
 
 const std::string& WriteSnapshot(const Game& game, SnapshotCache& cache) {
