@@ -4,29 +4,42 @@
 // closes. What the file alone holds is what a power cut cannot take.
 //
 // This program stands in front of the C library's disk flushes (its own
-// definitions win over the library's for SQLite too) and counts those made
-// on each thread.
+// definitions win over the library's for SQLite too) and counts those of
+// SQLite files (not the record files a played month writes) made on each
+// thread.
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace {
 thread_local int flushesHere = 0;
 std::atomic<int> flushesAnywhere{0};
 
+bool OfSqlite(int fd) {
+    char target[4096] = {};
+    const std::string link = "/proc/self/fd/" + std::to_string(fd);
+    const ssize_t size = ::readlink(link.c_str(), target, sizeof target - 1);
+    return size > 0 && std::string_view(target, static_cast<std::size_t>(size)).find(".sqlite") !=
+                           std::string_view::npos;
+}
+
 template <const char* name>
 int Flush(int fd) {
     using Real = int (*)(int);
     static const auto real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, name));
-    ++flushesHere;
-    ++flushesAnywhere;
+    if (OfSqlite(fd)) {
+        ++flushesHere;
+        ++flushesAnywhere;
+    }
     return real(fd);
 }
 constexpr char kFsync[] = "fsync";
@@ -89,7 +102,6 @@ TEST_F(StoreSync, NoSaveWaitsForTheDisk) {
     const std::int64_t id = store.StartLife("Robin");
     int inSaves = 0;
     const int elsewhereBefore = flushesAnywhere - flushesHere;
-    // The month's own record writes flush on this thread: only the saves count.
     const auto save = [&] {
         const int before = flushesHere;
         store.Save(id, life.game);

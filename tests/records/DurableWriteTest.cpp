@@ -125,6 +125,7 @@ TEST(DurableWrite, ABurstOfWritesInOneFolderSharesItsFlush) {
     fs::create_directories(dir.Path() / "realestate");
     RecordStore store(fs::canonical(dir.Path()));
     const std::string folder = store.ListingPath("0").parent_path().string();
+    FlushWrittenFolders();  // nothing of another test's left to flush
     ClearCalls();
     {
         const std::lock_guard<std::mutex> lock(gate.mutex);
