@@ -108,7 +108,8 @@ struct TimedJournal : Journal {
     void GameChanged(const Game& game) override {
         const auto before = std::chrono::steady_clock::now();
         lives.GameChanged(game);
-        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - before;
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - before;
         savingMs += took.count();
     }
     ui::SavedLives& lives;
@@ -134,7 +135,7 @@ struct DiskLife {
         // Far into the life: the quiet second generation ran long ago.
         registry.ResumeSecondGeneration(true);
         MakeLife();
-        start = {game.state, game.ledger, game.alerts, game.screen,
+        start = {game.state,   game.ledger,     game.alerts, game.screen,
                  game.history, game.monthSoFar, game.books};
         screen = registry.ShowUnlessShowing<ui::MainScreen>();
         Settle();

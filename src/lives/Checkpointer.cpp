@@ -5,8 +5,7 @@
 
 namespace deedwell {
 
-std::unique_ptr<Checkpointer> Checkpointer::Start(sqlite3* store,
-                                                  const std::filesystem::path& file,
+std::unique_ptr<Checkpointer> Checkpointer::Start(sqlite3* store, const std::filesystem::path& file,
                                                   std::chrono::milliseconds wait) {
     std::unique_ptr<SQLite::Database> own;
     try {

@@ -10,9 +10,10 @@
 // does, a short while after a save, so a power cut loses at most the saves
 // of the last `kMostLost` (and the time a flush takes), and a burst of saves
 // shares one checkpoint. What a killed run left in the log is folded in as
-// the store opens. After a whole checkpoint the log starts again from its
-// beginning, with a flush of its new header: that too is done here. The log is flushed before it is folded in, and the
-// file after, as SQLite always does; a checkpoint never blocks a save.
+// the store opens. The log is flushed before it is folded in, and the file
+// after, as SQLite always does; a checkpoint never blocks a save. After a
+// whole checkpoint the log starts again from its beginning, with a flush of
+// its new header: that write too is made here.
 
 #include <chrono>
 #include <condition_variable>

@@ -104,8 +104,8 @@ class SnapshotCache {
     };
     KeptList rows;
     KeptList alerts;
-    KeptList history;   // the books' months
-    KeptList accounts;  // the books' accounts of the homes owned
+    KeptList history;      // the books' months
+    KeptList accounts;     // the books' accounts of the homes owned
     std::string document;  // the last snapshot written
 
     // For each record of `moved` (its bytes alone; the list's record

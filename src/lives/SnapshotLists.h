@@ -47,7 +47,8 @@ bool TakeSameBytes(std::string_view& bytes, const std::vector<T>& values) {
 template <class Record, class Fields>
 bool SameBytes(std::string_view bytes, const Record& record, Fields each) {
     bool same = true;
-    each(record, [&](const char*, const auto& value) { same = same && TakeSameBytes(bytes, value); });
+    each(record,
+         [&](const char*, const auto& value) { same = same && TakeSameBytes(bytes, value); });
     return same && bytes.empty();
 }
 

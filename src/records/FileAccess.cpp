@@ -118,7 +118,9 @@ bool WriteFileDurably(const fs::path& path, std::string_view content) {
     return true;
 }
 
-void FlushWrittenFolders() { FolderFlusher::Instance().Wait(); }
+void FlushWrittenFolders() {
+    FolderFlusher::Instance().Wait();
+}
 
 long TemporaryFileOwner(std::string_view fileName) {
     const std::size_t mark = fileName.rfind(kTemporaryMark);

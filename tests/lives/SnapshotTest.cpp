@@ -2,8 +2,6 @@
 // written again it is the same text, and a life resumed from it goes on
 // exactly as the life played straight through.
 
-#include "lives/Snapshot.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "lives/PlayedLife.h"
+#include "lives/Snapshot.h"
 #include "market/Listings.h"
 
 namespace deedwell {
@@ -109,18 +108,38 @@ TEST(Snapshot, KeptListTextsFollowEveryEditOfTheList) {
         {"one paid at the front", [](auto& a) { a.erase(a.begin()); }},
         {"one paid in the middle", [](auto& a) { a.erase(a.begin() + 17); }},
         {"a run paid at the front", [](auto& a) { a.erase(a.begin(), a.begin() + 6); }},
-        {"new ones at the end", [](auto& a) { a.push_back({"Late", 5, -1, ""}); a.push_back(a[2]); }},
-        {"one in the middle", [](auto& a) { a.insert(a.begin() + 9, {"Mid", 7, -1, "3"}); }},
-        {"every third grown in place", [](auto& a) { for (std::size_t i = 0; i < a.size(); i += 3) a[i].amount *= 1.03; }},
-        {"some gone here and there", [](auto& a) { for (std::size_t i = 2; i < a.size(); i += 4) a.erase(a.begin() + static_cast<std::ptrdiff_t>(i)); }},
+        {"new ones at the end",
+         [](auto& a) {
+             a.push_back({"Late", 5, -1, ""});
+             a.push_back(a[2]);
+         }},
+        {"one in the middle",
+         [](auto& a) {
+             a.insert(a.begin() + 9, {"Mid", 7, -1, "3"});
+         }},
+        {"every third grown in place",
+         [](auto& a) {
+             for (std::size_t i = 0; i < a.size(); i += 3) a[i].amount *= 1.03;
+         }},
+        {"some gone here and there",
+         [](auto& a) {
+             for (std::size_t i = 2; i < a.size(); i += 4)
+                 a.erase(a.begin() + static_cast<std::ptrdiff_t>(i));
+         }},
         {"one came at the front as the last went",
-         [](auto& a) { a.pop_back(); a.insert(a.begin(), {"First", 9, -1, "1"}); }},
+         [](auto& a) {
+             a.pop_back();
+             a.insert(a.begin(), {"First", 9, -1, "1"});
+         }},
         {"two swapped", [](auto& a) { std::swap(a[1], a[a.size() - 2]); }},
         {"reversed", [](auto& a) { std::reverse(a.begin(), a.end()); }},
         {"zero, then minus zero", [](auto& a) { a[4].amount = 0.0; }},
         {"minus zero", [](auto& a) { a[4].amount = -0.0; }},
         {"all paid", [](auto& a) { a.clear(); }},
-        {"a new list", [](auto& a) { for (int k = 0; k < 5; ++k) a.push_back({"New", 1.0 * k, -1, ""}); }},
+        {"a new list",
+         [](auto& a) {
+             for (int k = 0; k < 5; ++k) a.push_back({"New", 1.0 * k, -1, ""});
+         }},
     };
     SnapshotCache cache;
     WriteSnapshot(life.game, cache);

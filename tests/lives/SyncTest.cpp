@@ -8,10 +8,10 @@
 // SQLite files (not the record files a played month writes) made on each
 // thread.
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
-#include <SQLiteCpp/SQLiteCpp.h>
 
 #include <atomic>
 #include <chrono>
@@ -46,8 +46,12 @@ constexpr char kFsync[] = "fsync";
 constexpr char kFdatasync[] = "fdatasync";
 }  // namespace
 
-extern "C" int fsync(int fd) { return Flush<kFsync>(fd); }
-extern "C" int fdatasync(int fd) { return Flush<kFdatasync>(fd); }
+extern "C" int fsync(int fd) {
+    return Flush<kFsync>(fd);
+}
+extern "C" int fdatasync(int fd) {
+    return Flush<kFdatasync>(fd);
+}
 
 #include "lives/Checkpointer.h"
 #include "lives/Lives.h"

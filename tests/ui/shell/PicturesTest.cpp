@@ -68,7 +68,9 @@ TEST(Pictures, APictureShownAgainIsReadAgainOnlyWhenItsFileChanged) {
     const auto write = [&](char shade) {
         ASSERT_TRUE(ReplaceWholeFile(file, "P6\n2 1\n255\n" + std::string(6, shade)));
     };
-    const auto shade = [](const QLabel& label) { return qRed(label.pixmap().toImage().pixel(0, 0)); };
+    const auto shade = [](const QLabel& label) {
+        return qRed(label.pixmap().toImage().pixel(0, 0));
+    };
     QLabel label;
     QLabel other;
     write('\x20');
