@@ -3,6 +3,7 @@
 // and the accounts change with every month's rent: each row's text is kept
 // for the next autosave, as the ledger's are.
 
+#include "lives/SnapshotLists.h"
 #include "lives/SnapshotValues.h"
 
 namespace deedwell::snapshot {
@@ -105,7 +106,7 @@ void Take(const Json& json, MonthTally& value, const std::string& where) {
 std::string BooksText(const Game& game, SnapshotCache& cache) {
     const auto history = [](auto& r, auto&& v) { EachHistoryValue(r, v); };
     const auto account = [](auto& r, auto&& v) { EachAccountValue(r, v); };
-    SnapshotCache::RecordTexts once;  // two accounts at most: nothing worth keeping
+    SnapshotCache::KeptList once;  // two accounts at most: nothing worth keeping
     // The members in the order an object keeps its keys.
     std::string text = "{\"history\":";
     text += ListText(game.history, cache.history, history, "books.history");

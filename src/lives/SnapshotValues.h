@@ -151,56 +151,8 @@ void AppendBytes(std::string& out, const std::vector<T>& values) {
     for (const T& value : values) AppendBytes(out, value);
 }
 
-template <class Record, class Fields>
-std::string RecordBytes(const Record& record, Fields each) {
-    std::string bytes;
-    each(record, [&](const char*, const auto& value) { AppendBytes(bytes, value); });
-    return bytes;
-}
-
 // "<where>[<index>]", the path of a list's entry in a refusal.
 std::string At(const std::string& where, std::size_t index);
-
-// A list of records as a JSON array's text, through their field list
-// `each(record, visit)`: each record's text is kept in `texts` under the
-// bytes of its values, and reused while a record of those values is in the
-// list. `where` names the list in a refusal ("ledger" for "ledger[2].rent").
-template <class Record, class Fields>
-std::string ListText(const std::vector<Record>& records, SnapshotCache::RecordTexts& texts,
-                     Fields each, const std::string& where) {
-    SnapshotCache::RecordTexts now;
-    now.reserve(records.size());
-    std::vector<const std::string*> parts(records.size());
-    std::size_t size = 2;
-    try {
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            std::string key = RecordBytes(records[i], each);
-            auto at = now.find(key);
-            if (at == now.end()) {
-                const auto before = texts.find(key);
-                std::string json = before != texts.end()
-                                       ? std::move(before->second)
-                                       : RecordText(records[i], each, At(where, i));
-                at = now.emplace(std::move(key), std::move(json)).first;
-            }
-            parts[i] = &at->second;  // a map's values stay where they are
-            size += at->second.size() + 1;
-        }
-    } catch (...) {
-        texts.clear();  // some texts were taken out: none may be reused
-        throw;
-    }
-    std::string text;
-    text.reserve(size);
-    text += '[';
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        if (i > 0) text += ',';
-        text += *parts[i];
-    }
-    text += ']';
-    texts = std::move(now);
-    return text;
-}
 
 template <class Record, class Fields>
 void TakeRecord(const Json& json, Record& record, Fields each, const std::string& where) {
