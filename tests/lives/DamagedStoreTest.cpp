@@ -18,21 +18,13 @@
 #include "lives/Lives.h"
 #include "lives/Pieces.h"
 #include "lives/PlayedLife.h"
+#include "lives/SavedLife.h"
 
 namespace deedwell {
 namespace {
 
 using testing::PlayedLife;
-
-class SavingJournal : public Journal {
-  public:
-    SavingJournal(LifeStore& store, std::int64_t life) : store_(store), life_(life) {}
-    void GameChanged(const Game& game) override { store_.Save(life_, game); }
-
-  private:
-    LifeStore& store_;
-    std::int64_t life_;
-};
+using testing::SavingJournal;
 
 // A life as it was saved: its last save and each month as it began.
 struct KeptLife {
