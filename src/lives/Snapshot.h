@@ -29,7 +29,7 @@
 namespace deedwell {
 
 // The version this game writes; it reads every version from 1 up to it.
-inline constexpr int kSnapshotVersion = 1;
+inline constexpr int kSnapshotVersion = 2;
 // The listing numbers the market can show: 0 to the market's size.
 inline constexpr int kHighestListingNumber = 80;
 
