@@ -17,7 +17,6 @@
 
 #include "lives/Snapshot.h"
 #include "market/Listings.h"
-#include "music/SoundSystem.h"
 
 namespace deedwell::snapshot {
 
@@ -101,8 +100,9 @@ struct Fields<GameState> {
     template <class State, class Visit>
     static void Each(State& s, Visit&& v) {
         v({"PlayerName", kText}, s.PlayerName);
-        // An age of 1 to 120 when the life began, one more each new year.
-        v({"PlayerAge", {{0, 99999, true}, 8, TextIs::Number, true}}, s.PlayerAge);
+        // An age of 1 to 120 when the life began (as typed, spaces and all),
+        // one more each new year.
+        v({"PlayerAge", {{0, 99999, true}, kLongestText, TextIs::Number, true}}, s.PlayerAge);
         v({"MonthlyIncome", kMoneyText}, s.MonthlyIncome);
         v({"Cash", kMoney}, s.Cash);
         v({"CashAtMonthStart", kMoney, 1, 1}, s.CashAtMonthStart);
@@ -145,7 +145,8 @@ struct Fields<GameState> {
         v({"GenDuplex", kAny, 1, 1}, s.GenDuplex);
         v({"GenAppraisal", kMoney, 1, 1}, s.GenAppraisal);
         v({"GenUnits", kMoney, 1, 1}, s.GenUnits);
-        v({"MusicState", {{0, kMusicTicksBetweenStarts, true}}}, s.MusicState);
+        // The music timer's ticks since the music last started (one every 30 s).
+        v({"MusicState", kCount}, s.MusicState);
         v({"HintWelcomeShown", kAny}, s.HintWelcomeShown);
         v({"HintRentedShown", kAny}, s.HintRentedShown);
         v({"HintNextMonthShown", kAny}, s.HintNextMonthShown);

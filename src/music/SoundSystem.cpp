@@ -2,12 +2,16 @@
 
 namespace deedwell {
 
+namespace {
+constexpr double kTicksBetweenStarts = 13;
+}
+
 bool SoundSystem::Tick() {
     if (waiting_) return false;
     auto& musicState = game_.state.MusicState;
     if (musicState) {
         *musicState += 1;
-        if (*musicState != kMusicTicksBetweenStarts) return false;
+        if (*musicState != kTicksBetweenStarts) return false;
     }
     waiting_ = true;
     return true;

@@ -24,8 +24,6 @@ inline constexpr int kMusicFirstIntervalMs = 100;
 inline constexpr int kMusicIntervalMs = 30000;
 inline constexpr int kMusicWaitMs = 5000;
 inline constexpr const char* kMusicFile = "RealEstate.mp3";
-// The ticks from one start of the music to the next (MusicState counts them).
-inline constexpr int kMusicTicksBetweenStarts = 13;
 
 class SoundSystem {
 public:

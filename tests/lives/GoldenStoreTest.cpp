@@ -67,7 +67,8 @@ TEST(GoldenStore, EveryFormatVersionHasItsGoldenStore) {
         EXPECT_EQ(kept, version <= kSnapshotVersion) << "see lives/golden/README.md";
         if (!kept) continue;
         EXPECT_TRUE(fs::exists(Golden(version) / "figures.txt"));
-        EXPECT_EQ(HeadVersions(Golden(version) / kStoreFileName), std::set<int>{version});
+        GoldenCopy copy(version);
+        EXPECT_EQ(HeadVersions(copy.file), std::set<int>{version});
     }
 }
 
