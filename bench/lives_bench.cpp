@@ -137,7 +137,7 @@ BENCHMARK(BM_WriteSnapshotAfterAMonth)->Unit(benchmark::kMillisecond);
 void BM_SaveToStore(benchmark::State& state) {
     BigLife life;
     LifeStore store = LifeStore::Open(life.root / kStoreFileName);
-    const std::int64_t id = store.StartLife("Robin");
+    const std::int64_t id = store.StartLife("Robin", life.game);
     for (auto _ : state) {
         life.NextCalendarMonth();
         store.Save(id, life.game);
@@ -150,7 +150,7 @@ BENCHMARK(BM_SaveToStore)->Unit(benchmark::kMillisecond);
 void BM_SaveAfterAMonth(benchmark::State& state) {
     BigLife life;
     LifeStore store = LifeStore::Open(life.root / kStoreFileName);
-    const std::int64_t id = store.StartLife("Robin");
+    const std::int64_t id = store.StartLife("Robin", life.game);
     for (auto _ : state) {
         life.PassAMonth();
         store.Save(id, life.game);
@@ -165,6 +165,16 @@ void BM_LoadSnapshot(benchmark::State& state) {
     for (auto _ : state) LoadSnapshot(life.game, UnpackSnapshot(blob));
 }
 BENCHMARK(BM_LoadSnapshot)->Unit(benchmark::kMillisecond);
+
+// Continue from the store: the pieces read, each checked against its name
+// and the whole against the snapshot's, then loaded as above.
+void BM_ContinueFromStore(benchmark::State& state) {
+    BigLife life;
+    LifeStore store = LifeStore::Open(life.root / kStoreFileName);
+    const std::int64_t id = store.StartLife("Robin", life.game);
+    for (auto _ : state) store.Continue(id, life.game);
+}
+BENCHMARK(BM_ContinueFromStore)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

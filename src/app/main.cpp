@@ -15,8 +15,8 @@
 #include "ui/shell/DataRoot.h"
 #include "ui/shell/GameApp.h"
 #include "ui/shell/Pictures.h"
+#include "ui/shell/QtDialogs.h"
 #include "ui/shell/Style.h"
-#include "ui/shell/Text.h"
 #include "ui/windows/MusicPlayerWindow.h"
 
 namespace {
@@ -34,8 +34,8 @@ bool ExitAfterFirstWindow() {
 // shown as it is, never read as markup.
 void Tell(QMessageBox::Icon icon, const std::string& text) {
     std::fprintf(stderr, "%s\n", text.c_str());  // for a start from a terminal
-    QMessageBox box(icon, QStringLiteral("Deedwell"), deedwell::ui::Q(text), QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
+    QMessageBox box(icon, QStringLiteral("Deedwell"), QString(), QMessageBox::Ok);
+    deedwell::ui::SetMessageText(box, text);
     box.exec();
 }
 

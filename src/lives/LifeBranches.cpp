@@ -8,6 +8,7 @@
 #include <limits>
 #include <system_error>
 
+#include "lives/LifeRow.h"
 #include "lives/Lives.h"
 #include "lives/PieceTable.h"
 #include "lives/Pieces.h"
@@ -142,69 +143,84 @@ std::vector<BranchSummary> LifeStore::Branches(std::int64_t life) const {
 
 std::int64_t LifeStore::GoBack(std::int64_t life, std::int64_t branch, std::int64_t month,
                                Game& game) {
-    if (!writable_) {
-        throw StoreError(Kind::Unavailable, file_.filename().string() + " is read-only; going back is not possible.");
-    }
+    CheckWritable("going back is not possible.");
     try {
-        std::string blob;
+        std::optional<std::string> found = std::string();
         double worth = 0;
-        SQLite::Statement find(*db_,
-                               "SELECT snapshot, net_worth FROM months "
-                               "WHERE branch = ? AND month = ? AND month < ?");
+        SQLite::Statement find(*db_, "SELECT " + SnapshotColumns("snapshot") +
+                                         ", net_worth FROM months "
+                                         "WHERE branch = ? AND month = ? AND month < ?");
         for (const LineStep& step : Line(*db_, life, branch)) {
             find.reset();
             find.bind(1, step.branch);
             find.bind(2, month);
             find.bind(3, step.below);
             if (!find.executeStep()) continue;
-            const SQLite::Column column = find.getColumn(0);
-            blob.assign(static_cast<const char*>(column.getBlob()),
-                        static_cast<std::size_t>(column.getBytes()));
-            worth = find.getColumn(1).getDouble();
+            found = SnapshotBlob(find, 0);
+            worth = find.getColumn(2).getDouble();
             break;
         }
-        if (blob.empty()) BadLife(life, "it has no snapshot of " + MonthText(month) + ".");
-        // The game takes the month first: a snapshot that cannot be used
-        // leaves the store as it was.
-        LoadBlob(life, blob, game);
+        find.reset();
+        if (found && found->empty()) {
+            BadLife(life, "it has no snapshot of " + MonthText(month) + ".");
+        }
 
-        SQLite::Transaction transaction(*db_);
-        SQLite::Statement add(*db_,
-                              "INSERT INTO branches(life, parent, from_month, created, head_month, "
-                              "head_net_worth, head) VALUES(?, ?, ?, strftime('%s', 'now'), ?, ?, ?)");
-        add.bind(1, life);
-        add.bind(2, branch);
-        add.bind(3, month);
-        add.bind(4, month);
-        add.bind(5, worth);
-        add.bindNoCopy(6, blob.data(), static_cast<int>(blob.size()));
-        add.exec();
-        const std::int64_t created = db_->getLastInsertRowid();
-        SQLite::Statement first(*db_,
-                                "INSERT INTO months(branch, month, net_worth, snapshot) "
-                                "VALUES(?, ?, ?, ?)");
-        first.bind(1, created);
-        first.bind(2, month);
-        first.bind(3, worth);
-        first.bindNoCopy(4, blob.data(), static_cast<int>(blob.size()));
-        first.exec();
-        // The new branch's head and first month hold the month's pieces too.
-        if (const auto pieces = ReadManifest(blob)) pieces_->Count(*db_, *pieces, 2, {});
-        SQLite::Statement current(*db_,
-                                  "UPDATE lives SET branch = ?, month = ?, net_worth = ?, "
-                                  "last_played = strftime('%s', 'now') WHERE id = ?");
-        current.bind(1, created);
-        current.bind(2, month);
-        current.bind(3, worth);
-        current.bind(4, life);
-        current.exec();
-        transaction.commit();
+        // Read and checked whole before the store changes; the game takes it
+        // only once the new branch is committed.
+        const Snapshot snapshot = ReadLife(life, month, found);
+        const std::string& blob = *found;
+        const auto manifest = ReadManifest(blob);
+        const std::vector<std::int64_t> pieces =
+            manifest ? manifest->pieces : std::vector<std::int64_t>{};
+        const LifeRow before = ReadLifeRow(*db_, life);
+        std::int64_t created = 0;
+        Write("going back", [&] {
+            const std::int64_t now = Now();
+            SQLite::Statement add(*db_,
+                                  "INSERT INTO branches(life, parent, from_month, created, "
+                                  "head_month, head_net_worth, head) VALUES(?, ?, ?, ?, ?, ?, ?)");
+            add.bind(1, life);
+            add.bind(2, branch);
+            add.bind(3, month);
+            add.bind(4, now);
+            add.bind(5, month);
+            add.bind(6, worth);
+            add.bindNoCopy(7, blob.data(), static_cast<int>(blob.size()));
+            add.exec();
+            created = db_->getLastInsertRowid();
+            SQLite::Statement first(*db_,
+                                    "INSERT INTO months(branch, month, net_worth, snapshot) "
+                                    "VALUES(?, ?, ?, ?)");
+            first.bind(1, created);
+            first.bind(2, month);
+            first.bind(3, worth);
+            first.bindNoCopy(4, blob.data(), static_cast<int>(blob.size()));
+            first.exec();
+            // The new branch's head and first month hold the month's pieces too.
+            pieces_->Count(*db_, pieces, 2, {});
+            WriteLifeRow(*db_, life, {created, month, worth, now});
+        });
+        ApplyOrUndo(life, snapshot, game, [&] { DropBranch(life, created, pieces, before); });
         return created;
     } catch (const SQLite::Exception& e) {
         Unavailable(file_, e, "going back");
-    } catch (const PieceTable::Vanished&) {
-        BadLife(life, "a piece of its snapshot of " + MonthText(month) + " is missing.");
+    } catch (...) {
+        RefuseLife(life);
     }
+}
+
+void LifeStore::DropBranch(std::int64_t life, std::int64_t branch,
+                           const std::vector<std::int64_t>& pieces, const LifeRow& before) {
+    for (const char* sql :
+         {"DELETE FROM months WHERE branch = ?", "DELETE FROM branches WHERE id = ?"}) {
+        SQLite::Statement drop(*db_, sql);
+        drop.bind(1, branch);
+        drop.exec();
+    }
+    std::vector<std::int64_t> twice = pieces;
+    twice.insert(twice.end(), pieces.begin(), pieces.end());
+    pieces_->Count(*db_, {}, 0, twice);
+    WriteLifeRow(*db_, life, before);
 }
 
 std::filesystem::path MoveAside(const std::filesystem::path& file) {

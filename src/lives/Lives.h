@@ -5,7 +5,7 @@
 //
 // Design. A life is a tree of branches; a branch is a line of months. Each
 // save writes the current Game as a snapshot (Snapshot.h: JSON, compressed
-// with zlib) in one transaction: it becomes the branch's head (where
+// with zstd) in one transaction: it becomes the branch's head (where
 // "Continue" picks up), and the first save of a calendar month is also kept
 // as that month's snapshot, the life as the month began (after its NEXT
 // MONTH), which is where "Go back to…" returns. Going back to a month starts
@@ -14,7 +14,7 @@
 // those of its parent line before the month it started from.
 //
 // A snapshot is kept in pieces (Pieces.h, PieceTable.h): the document is cut
-// where its content says, each piece is stored once, packed with zlib, and
+// where its content says, each piece is stored once, packed with zstd, and
 // counted by the snapshots that use it; a snapshot row holds only the list
 // of its pieces. Months that follow each other share nearly all their text
 // (the market, the homes, the history before the last month), so a month
@@ -22,7 +22,14 @@
 // writes the one or two pieces it touched. A piece is never changed once
 // written; one whose count falls to nothing goes with the save that let go
 // of it. A damaged piece spoils the snapshots that use it, and those only;
-// the stores of the first version kept each snapshot whole, and still read.
+// the stores of the first version kept each snapshot whole, packed with
+// zlib, and still read.
+// What the store holds is read as hostile: every size is checked against
+// its limit before the bytes are read, each piece against its name and the
+// whole snapshot against the name its list keeps. A snapshot that fails is
+// refused with a message naming its month, and whatever a load throws
+// refuses that life: loading never ends the program, never gives other
+// figures than those saved, and the other lives go on.
 // The lives table repeats each life's
 // latest month and net worth, so the list of lives never has to open a
 // snapshot. The file is kept with SQLite's write-ahead log and normal
@@ -38,18 +45,31 @@
 //   - at start-up: LifeStore::Open(dataRoot / kStoreFileName). A StoreError
 //     of kind Damaged: show its message, MoveAside(file), open again (a new,
 //     empty store). Unavailable: show its message and play without a store.
+//     A store is opened only when lives.sqlite and the files beside it are
+//     regular files (StoreFiles.h): never a pipe, a folder or a link.
 //   - the new-game window: RecentLives() for the "Continue" choice;
 //     Continue(life, game) loads the chosen life's head into the game.
-//   - a new life: StartLife(name) after "START YOUR LIFE", then Save.
+//   - a new life: StartLife(name, game) with its first save.
 //   - autosave: a Journal (Ports.h) whose GameChanged calls Save(life, game);
 //     a StoreError there is shown once and the game plays on.
 //   - "Go back to…": Months(life) lists the current line; GoBack(life,
 //     branch, month, game) loads the picked month and makes the new branch
 //     current. Branches(life) and ContinueBranch pick a line left behind.
 // Every call that fails throws StoreError and leaves the store as it was.
+//
+// A load that moves the life to another line reads the snapshot whole and
+// checks it before anything changes, then commits the store's change, then
+// puts the snapshot into the game. Were the game changed first and the
+// commit then failed, the next save would write the month gone back to over
+// the latest save of the line left, and one line would hold two timelines.
+// Should the game refuse the snapshot after the commit (a listing file that
+// cannot be written), the store's change is taken back; should that fail
+// too, the store saves nothing more in this run (Stopped), for the same
+// reason.
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -66,6 +86,7 @@ class Database;
 namespace deedwell {
 
 class PieceTable;
+struct LifeRow;
 
 inline constexpr const char* kStoreFileName = "lives.sqlite";
 // The layout of the tables; a store of another version is refused.
@@ -75,7 +96,7 @@ class StoreError : public std::runtime_error {
 public:
     enum class Kind {
         Damaged,      // not SQLite, truncated, damaged or of an unknown version: move it aside
-        Unavailable,  // locked by another program, read-only or not writable: play without saving
+        Unavailable,  // locked, read-only, not writable or not a regular file: play without saving
         BadLife,      // one life's rows are damaged or missing; the other lives are usable
     };
     StoreError(Kind kind, const std::string& message) : std::runtime_error(message), kind(kind) {}
@@ -126,7 +147,9 @@ public:
     // `busyMilliseconds`: how long a write waits for another program's lock.
     // Throws StoreError (Damaged or Unavailable).
     static LifeStore Open(const std::filesystem::path& file, int busyMilliseconds = 2000);
-    // The same, opened for reading only (saving throws Unavailable).
+    // The same, opened for reading only (saving throws Unavailable). A store
+    // in a folder that may not be written is still read, unless saves wait
+    // in a log beside it.
     static LifeStore OpenReadOnly(const std::filesystem::path& file);
 
     LifeStore(LifeStore&&) noexcept;
@@ -137,14 +160,17 @@ public:
     // False for a store opened read-only, or one the process may not write.
     bool Writable() const { return writable_; }
 
-    // A new life with one empty branch; returns its id. Save it next.
-    std::int64_t StartLife(const std::string& name);
+    // A new life, its first branch and `game` as its first save, in one
+    // transaction: no kill leaves a life with nothing to continue. Returns
+    // its id.
+    std::int64_t StartLife(const std::string& name, const Game& game);
 
     // Autosave: the game as the head of the life's current branch, and as the
     // snapshot of its month when it is the branch's first save in that month.
     void Save(std::int64_t life, const Game& game);
 
-    // The lives most recently played first, at most `count`.
+    // The lives most recently played first, at most `count`; a life with
+    // no save to continue is not among them.
     std::vector<LifeSummary> RecentLives(int count = 10) const;
 
     // Loads the head of the life's current branch into the game.
@@ -164,18 +190,58 @@ public:
     // Makes `branch` the current one and loads its head into the game.
     void ContinueBranch(std::int64_t life, std::int64_t branch, Game& game);
 
+    // The store's one clock, in seconds since 1970: it stamps when a life
+    // was last played and when a branch began. The system's clock unless
+    // another is set.
+    std::int64_t Now() const;
+    void SetClock(std::function<std::int64_t()> clock) { clock_ = std::move(clock); }
+
+    // True once a change of line could neither be finished nor taken back:
+    // every save is then refused for the rest of the run.
+    bool Stopped() const { return !stopped_.empty(); }
+
 private:
     LifeStore(std::filesystem::path file, std::unique_ptr<SQLite::Database> db, bool writable);
     std::int64_t CurrentBranch(std::int64_t life) const;
-    void LoadBlob(std::int64_t life, const std::string& blob, Game& game) const;
-    void SaveDocument(std::int64_t life, const Game& game, const std::string& document);
+    // Throws StoreError when saves are refused (read-only, or Stopped);
+    // `refused` ends the read-only message ("the game is not saved.").
+    void CheckWritable(const char* refused) const;
+    std::string Document(const Game& game);
+    // Runs `change` as one immediate transaction, once more should another
+    // program have let go of a piece it counted on; `doing` names it in the
+    // StoreError.
+    void Write(const char* doing, const std::function<void()>& change);
+    void StoreHead(std::int64_t life, std::int64_t branch, const Game& game,
+                   const std::string& document);
     std::vector<std::int64_t> HeadPieces(std::int64_t branch) const;
+    // A stored snapshot of `month` (a manifest of pieces or a whole one, as
+    // SnapshotBlob gives it: none when too large to read), read and checked,
+    // the game untouched. Throws StoreError (BadLife) naming the month.
+    Snapshot ReadLife(std::int64_t life, std::int64_t month,
+                      const std::optional<std::string>& blob) const;
+    // Loading a life never ends the program: called in a catch-all, it
+    // turns whatever a load threw into a refusal of that life (a StoreError
+    // goes on as it is).
+    [[noreturn]] static void RefuseLife(std::int64_t life);
+    // Puts a snapshot read by ReadLife into the game after the store's
+    // change was committed. When the game refuses it, `undo` takes the
+    // change back in a transaction of its own; when that fails too, the
+    // store stops.
+    void ApplyOrUndo(std::int64_t life, const Snapshot& snapshot, Game& game,
+                     const std::function<void()>& undo);
+    bool Undo(const std::function<void()>& undo);
+    // Takes back going back: the new branch, its month and its pieces'
+    // counts go, and the life's row is `before` again.
+    void DropBranch(std::int64_t life, std::int64_t branch, const std::vector<std::int64_t>& pieces,
+                    const LifeRow& before);
 
     std::filesystem::path file_;
     std::unique_ptr<SQLite::Database> db_;
     bool writable_ = true;
     SnapshotCache written_;  // what the last save wrote
     std::unique_ptr<PieceTable> pieces_;
+    std::function<std::int64_t()> clock_;
+    std::string stopped_;  // why saves are refused after a failed undo; empty while they are not
 };
 
 // Renames a refused store to "<file>.bad-YYYYMMDD-HHMMSS" (with "-2", "-3",
@@ -184,8 +250,8 @@ private:
 // StoreError (Unavailable) when the file cannot be renamed.
 std::filesystem::path MoveAside(const std::filesystem::path& file);
 
-// A snapshot document packed for the store, and back. Unpack throws
-// SnapshotError for a blob that is not one.
+// A whole snapshot document packed with zlib, as the store's first version
+// kept them, and back. Unpack throws SnapshotError for a blob that is not one.
 std::string PackSnapshot(const std::string& json);
 std::string UnpackSnapshot(const std::string& blob);
 

@@ -9,52 +9,48 @@
 namespace deedwell {
 
 namespace {
-// zstd's fastest ordinary level: a save packs only the pieces it changed,
-// and at this level they pack about as small as with zlib, several times
-// faster.
-constexpr int kPackLevel = 1;
+
+// The most a piece's packed text can take; a larger blob is not read at all.
+constexpr std::size_t kLargestPacked = ZSTD_COMPRESSBOUND(kLargestPiece);
+// The most a snapshot blob can take: the largest document deflated whole (a
+// store of the first version) grows by well under 1/256; a manifest of
+// kMostPieces is far smaller.
+constexpr std::size_t kLargestSnapshotBlob = kLargestDocument + (kLargestDocument >> 8);
+
+std::string_view Bytes(const SQLite::Column& column) {
+    return {static_cast<const char*>(column.getBlob()),
+            static_cast<std::size_t>(column.getBytes())};
+}
+
 }  // namespace
 
-void PieceTable::FreeContext::operator()(ZSTD_CCtx_s* context) const { ZSTD_freeCCtx(context); }
-
-PieceTable::PieceTable() : packer_(ZSTD_createCCtx()) {}
+PieceTable::PieceTable() = default;
 PieceTable::~PieceTable() = default;
 
-std::string PieceTable::Pack(std::string_view piece) {
-    std::string blob(ZSTD_compressBound(piece.size()), '\0');
-    const std::size_t size =
-        packer_ ? ZSTD_compressCCtx(packer_.get(), blob.data(), blob.size(), piece.data(),
-                                    piece.size(), kPackLevel)
-                : ZSTD_compress(blob.data(), blob.size(), piece.data(), piece.size(), kPackLevel);
-    if (ZSTD_isError(size)) throw SnapshotError("a piece of the snapshot could not be packed");
-    blob.resize(size);
-    return blob;
-}
-
-std::string PieceTable::Unpack(std::string_view blob) {
-    const unsigned long long size = ZSTD_getFrameContentSize(blob.data(), blob.size());
-    if (size == ZSTD_CONTENTSIZE_ERROR || size == ZSTD_CONTENTSIZE_UNKNOWN) {
-        throw SnapshotError("a piece of its snapshot is not packed as the store packs them");
+Manifest PieceTable::Put(SQLite::Database& db, std::string_view document) {
+    if (document.size() > kLargestDocument) {
+        throw SnapshotError("the snapshot is larger than a saved life may be (" +
+                            std::to_string(kLargestDocument >> 20) + " MiB)");
     }
-    if (size > kLargestPiece) throw SnapshotError("a piece of its snapshot is too large");
-    std::string text(static_cast<std::size_t>(size), '\0');
-    const std::size_t got = ZSTD_decompress(text.data(), text.size(), blob.data(), blob.size());
-    if (ZSTD_isError(got) || got != text.size()) {
-        throw SnapshotError("a piece of its snapshot is damaged");
-    }
-    return text;
-}
-
-std::vector<std::int64_t> PieceTable::Put(SQLite::Database& db, std::string_view document) {
-    std::vector<std::int64_t> ids;
+    ForgetIfChangedElsewhere(db);
+    Manifest manifest;
+    manifest.documentKey = PieceKey(document);
     const std::vector<std::string_view> pieces = CutIntoPieces(document);
-    ids.reserve(pieces.size());
+    manifest.pieces.reserve(pieces.size());
     for (const std::string_view piece : pieces) {
         std::string key = PieceKey(piece);
         const auto known = known_.find(key);
-        ids.push_back(known != known_.end() ? known->second : Add(db, key, piece));
+        manifest.pieces.push_back(known != known_.end() ? known->second : Add(db, key, piece));
     }
-    return ids;
+    return manifest;
+}
+
+void PieceTable::ForgetIfChangedElsewhere(SQLite::Database& db) {
+    SQLite::Statement& version = Prepared(db, 3);
+    const std::int64_t now = version.executeStep() ? version.getColumn(0).getInt64() : -1;
+    version.reset();
+    if (now != seenVersion_ || now == -1) known_.clear();
+    seenVersion_ = now;
 }
 
 SQLite::Statement& PieceTable::Prepared(SQLite::Database& db, int which) {
@@ -62,6 +58,8 @@ SQLite::Statement& PieceTable::Prepared(SQLite::Database& db, int which) {
         "SELECT id FROM pieces WHERE hash = ?",
         "INSERT INTO pieces(hash, uses) VALUES(?, 0)",
         "INSERT INTO piece_texts(id, text) VALUES(?, ?)",
+        // Changes whenever another connection commits to the store.
+        "PRAGMA data_version",
     };
     auto& statement = statements_[which];
     if (!statement) statement = std::make_unique<SQLite::Statement>(db, kStatements[which]);
@@ -81,7 +79,7 @@ std::int64_t PieceTable::Add(SQLite::Database& db, const std::string& key, std::
         add.bindNoCopy(1, key.data(), static_cast<int>(key.size()));
         add.exec();
         id = db.getLastInsertRowid();
-        const std::string packed = Pack(piece);
+        const std::string packed = packer_.Pack(piece);
         SQLite::Statement& text = Prepared(db, 2);
         text.bind(1, id);
         text.bindNoCopy(2, packed.data(), static_cast<int>(packed.size()));
@@ -119,21 +117,91 @@ void PieceTable::Drop(SQLite::Database& db, std::int64_t id) {
     std::erase_if(known_, [id](const auto& entry) { return entry.second == id; });
 }
 
-std::string PieceTable::Assemble(const SQLite::Database& db,
-                                 const std::vector<std::int64_t>& pieces) {
-    std::string document;
-    SQLite::Statement text(db, "SELECT text FROM piece_texts WHERE id = ?");
-    for (const std::int64_t id : pieces) {
-        text.bind(1, id);
-        if (!text.executeStep() || !text.getColumn(0).isBlob()) {
-            throw SnapshotError("piece " + std::to_string(id) + " of its snapshot is missing");
+namespace {
+
+struct PackedPiece {
+    std::string hash;
+    std::string blob;
+};
+
+// The manifest's pieces as stored, and the size of the document they say
+// they make up: refused, before any is unpacked, when over kLargestDocument.
+std::vector<PackedPiece> ReadPacked(const SQLite::Database& db, const Manifest& manifest,
+                                    std::size_t& size) {
+    std::vector<PackedPiece> packed;
+    packed.reserve(manifest.pieces.size());
+    size = 0;
+    // The packed text only when it is no larger than a piece packs to: a
+    // crafted blob of any size is refused without being read.
+    SQLite::Statement query(db,
+                            "SELECT hash, CASE WHEN length(text) <= ? THEN text END, length(text) "
+                            "FROM pieces JOIN piece_texts USING(id) WHERE id = ?");
+    for (const std::int64_t id : manifest.pieces) {
+        const std::string piece = "piece " + std::to_string(id) + " of its snapshot";
+        query.bind(1, static_cast<std::int64_t>(kLargestPacked));
+        query.bind(2, id);
+        if (!query.executeStep()) throw SnapshotError(piece + " is missing");
+        if (!query.getColumn(1).isBlob()) {
+            throw SnapshotError(
+                piece + (query.getColumn(2).getInt64() > 0 ? " is too large" : " is missing"));
         }
-        const SQLite::Column column = text.getColumn(0);
-        document += Unpack(std::string_view(static_cast<const char*>(column.getBlob()),
-                                            static_cast<std::size_t>(column.getBytes())));
-        text.reset();
+        PackedPiece stored{std::string(Bytes(query.getColumn(0))),
+                           std::string(Bytes(query.getColumn(1)))};
+        try {
+            size += PackedPieceSize(stored.blob);
+        } catch (const SnapshotError& e) {
+            throw SnapshotError(piece + " is damaged (" + e.what() + ")");
+        }
+        if (size > kLargestDocument) {
+            throw SnapshotError("its pieces come to more than a snapshot can hold (" +
+                                std::to_string(kLargestDocument >> 20) + " MiB)");
+        }
+        packed.push_back(std::move(stored));
+        query.reset();
+    }
+    return packed;
+}
+
+}  // namespace
+
+std::string PieceTable::Assemble(const SQLite::Database& db, const Manifest& manifest) {
+    std::size_t size = 0;
+    const std::vector<PackedPiece> packed = ReadPacked(db, manifest, size);
+    std::string document;
+    document.reserve(size);
+    for (std::size_t i = 0; i < packed.size(); ++i) {
+        const auto damaged = [&](const std::string& why) {
+            return SnapshotError("piece " + std::to_string(manifest.pieces[i]) +
+                                 " of its snapshot is damaged (" + why + ")");
+        };
+        std::string text;
+        try {
+            text = UnpackPiece(packed[i].blob);
+        } catch (const SnapshotError& e) {
+            throw damaged(e.what());
+        }
+        if (PieceKey(text) != packed[i].hash) {
+            throw damaged("its text is not the one saved under its name");
+        }
+        document += text;
+    }
+    if (manifest.documentKey && PieceKey(document) != *manifest.documentKey) {
+        throw SnapshotError("its pieces put together are not the snapshot that was saved");
     }
     return document;
+}
+
+std::string SnapshotColumns(const char* column) {
+    const std::string name(column);
+    return "CASE WHEN length(" + name + ") <= " + std::to_string(kLargestSnapshotBlob) + " THEN " +
+           name + " END, length(" + name + ")";
+}
+
+std::optional<std::string> SnapshotBlob(const SQLite::Statement& row, int at) {
+    const SQLite::Column blob = row.getColumn(at);
+    if (blob.isBlob()) return std::string(Bytes(blob));
+    if (blob.isNull() && row.getColumn(at + 1).getInt64() > 0) return std::nullopt;
+    return std::string();
 }
 
 }  // namespace deedwell

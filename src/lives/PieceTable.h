@@ -7,17 +7,19 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "lives/Pieces.h"
+
 namespace SQLite {
 class Database;
 class Statement;
 }
-struct ZSTD_CCtx_s;
 
 namespace deedwell {
 
@@ -40,9 +42,10 @@ class PieceTable {
         Vanished() : std::runtime_error("a piece of a snapshot vanished") {}
     };
 
-    // The ids of the document's pieces, in order, storing those the store
-    // does not have yet (unused until counted).
-    std::vector<std::int64_t> Put(SQLite::Database& db, std::string_view document);
+    // The document's manifest, storing the pieces the store does not have
+    // yet (unused until counted). Throws SnapshotError for a document larger
+    // than kLargestDocument: no life could read it back.
+    Manifest Put(SQLite::Database& db, std::string_view document);
 
     // A snapshot made of `pieces` is now held `times` more times (a head
     // and maybe a month), and one made of `dropped` is no longer held (the
@@ -50,9 +53,11 @@ class PieceTable {
     void Count(SQLite::Database& db, const std::vector<std::int64_t>& pieces, int times,
                const std::vector<std::int64_t>& dropped);
 
-    // The document made of these pieces. Throws SnapshotError when one is
-    // missing or damaged.
-    static std::string Assemble(const SQLite::Database& db, const std::vector<std::int64_t>& pieces);
+    // The document of the manifest, each piece checked against its name
+    // and the whole against the document's. Throws SnapshotError when a
+    // piece is missing, damaged or not the one named, or the pieces come to
+    // more than kLargestDocument (refused before reading further).
+    static std::string Assemble(const SQLite::Database& db, const Manifest& manifest);
 
     void Forget() { known_.clear(); }
 
@@ -61,28 +66,32 @@ class PieceTable {
     PieceTable(const PieceTable&) = delete;
     PieceTable& operator=(const PieceTable&) = delete;
 
-    // A piece's text packed for the store, and back (SnapshotError for a
-    // blob that is not one, or holds more than a piece may).
-    std::string Pack(std::string_view piece);
-    static std::string Unpack(std::string_view blob);
-
   private:
     std::int64_t Add(SQLite::Database& db, const std::string& key, std::string_view piece);
     SQLite::Statement& Prepared(SQLite::Database& db, int which);
     void Drop(SQLite::Database& db, std::int64_t id);
 
     // Hash -> id of the pieces known to be stored, so an unchanged piece
-    // costs no query.
+    // costs no query. Only as long as no other connection commits: another
+    // program that drops a piece frees its id, and SQLite gives a freed
+    // highest id to the next piece added, so a remembered id could name
+    // another text. The store's data_version tells when to forget.
+    void ForgetIfChangedElsewhere(SQLite::Database& db);
     std::unordered_map<std::string, std::int64_t> known_;
-    // Kept from piece to piece: setting one up costs more than packing a
-    // small piece.
-    struct FreeContext {
-        void operator()(ZSTD_CCtx_s* context) const;
-    };
-    std::unique_ptr<ZSTD_CCtx_s, FreeContext> packer_;
+    std::int64_t seenVersion_ = -1;
+    PiecePacker packer_;
     // The statements a save runs for each new piece, prepared once (they
     // are on the store's database: this table goes before it).
-    std::unique_ptr<SQLite::Statement> statements_[3];
+    std::unique_ptr<SQLite::Statement> statements_[4];
 };
+
+// A snapshot blob in a query, selected as SnapshotColumns("head") gives it:
+// the blob when it is no larger than any the store writes, else NULL, then
+// its length. SQLite reads a blob selected whole, however large; one picked
+// out by its length is never read, so a crafted row costs nothing.
+std::string SnapshotColumns(const char* column);
+// The blob so selected, from column `at` of the row: "" when there is none,
+// nothing when it was too large to read.
+std::optional<std::string> SnapshotBlob(const SQLite::Statement& row, int at);
 
 }  // namespace deedwell

@@ -32,7 +32,9 @@ constexpr std::array<std::uint64_t, 256> kGear = MakeGear();
 // repeats short runs of bytes everywhere.
 constexpr std::uint64_t kCutMask = 0xFFF0000000000000ULL;
 
-constexpr char kManifestMagic[4] = {'D', 'W', 'M', '1'};
+constexpr char kManifestMagic[4] = {'D', 'W', 'M', '2'};
+constexpr char kOlderManifestMagic[4] = {'D', 'W', 'M', '1'};  // no document key
+constexpr std::size_t kKeySize = 16;
 
 // Where the piece that starts at `start` ends.
 std::size_t CutAfter(std::string_view text, std::size_t start) {
@@ -60,7 +62,7 @@ std::vector<std::string_view> CutIntoPieces(std::string_view document) {
 
 std::string PieceKey(std::string_view piece) {
     const XXH128_hash_t hash = XXH3_128bits(piece.data(), piece.size());
-    std::string key(16, '\0');
+    std::string key(kKeySize, '\0');
     for (int i = 0; i < 8; ++i) {
         key[i] = static_cast<char>((hash.low64 >> (8 * i)) & 0xFF);
         key[8 + i] = static_cast<char>((hash.high64 >> (8 * i)) & 0xFF);
@@ -68,31 +70,45 @@ std::string PieceKey(std::string_view piece) {
     return key;
 }
 
-std::string WriteManifest(const std::vector<std::int64_t>& pieces) {
-    std::string blob(kManifestMagic, 4);
-    blob.reserve(4 + 8 * pieces.size());
-    for (const std::int64_t id : pieces) {
+std::string WriteManifest(const Manifest& manifest) {
+    const std::string& key = manifest.documentKey.value_or(std::string());
+    std::string blob(manifest.documentKey ? kManifestMagic : kOlderManifestMagic, 4);
+    blob.reserve(4 + key.size() + 8 * manifest.pieces.size());
+    blob += key;
+    for (const std::int64_t id : manifest.pieces) {
         const auto bits = static_cast<std::uint64_t>(id);
         for (int i = 0; i < 8; ++i) blob += static_cast<char>((bits >> (8 * i)) & 0xFF);
     }
     return blob;
 }
 
-std::optional<std::vector<std::int64_t>> ReadManifest(std::string_view blob) {
-    if (blob.size() < 4 || blob.compare(0, 4, std::string_view(kManifestMagic, 4)) != 0) {
-        return std::nullopt;
+std::optional<Manifest> ReadManifest(std::string_view blob) {
+    const std::string_view magic = blob.substr(0, 4);
+    const bool named = magic == std::string_view(kManifestMagic, 4);
+    if (!named && magic != std::string_view(kOlderManifestMagic, 4)) return std::nullopt;
+    Manifest manifest;
+    std::size_t at = 4;
+    if (named) {
+        if (blob.size() < at + kKeySize) throw SnapshotError("a list of pieces of a broken length");
+        manifest.documentKey = std::string(blob.substr(at, kKeySize));
+        at += kKeySize;
     }
-    if ((blob.size() - 4) % 8 != 0) throw SnapshotError("a list of pieces of a broken length");
-    std::vector<std::int64_t> pieces((blob.size() - 4) / 8);
-    for (std::size_t p = 0; p < pieces.size(); ++p) {
+    if ((blob.size() - at) % 8 != 0) throw SnapshotError("a list of pieces of a broken length");
+    const std::size_t count = (blob.size() - at) / 8;
+    if (count > kMostPieces) {
+        throw SnapshotError("a list of " + std::to_string(count) +
+                            " pieces, more than a snapshot can have (" +
+                            std::to_string(kMostPieces) + ")");
+    }
+    manifest.pieces.resize(count);
+    for (std::int64_t& id : manifest.pieces) {
         std::uint64_t bits = 0;
         for (int i = 0; i < 8; ++i) {
-            bits |= static_cast<std::uint64_t>(static_cast<unsigned char>(blob[4 + 8 * p + i]))
-                    << (8 * i);
+            bits |= static_cast<std::uint64_t>(static_cast<unsigned char>(blob[at++])) << (8 * i);
         }
-        pieces[p] = static_cast<std::int64_t>(bits);
+        id = static_cast<std::int64_t>(bits);
     }
-    return pieces;
+    return manifest;
 }
 
 }  // namespace deedwell

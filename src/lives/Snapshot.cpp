@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <set>
+#include <system_error>
 
 #include "common/Numbers.h"
 #include "lives/SnapshotValues.h"
@@ -256,6 +257,53 @@ Json ParseDocument(std::string_view text) {
     return json;
 }
 
+// The listing files a load writes, each with what it held before, so a load
+// that fails part way leaves the market as it found it. A file that holds
+// its content already is not written again.
+class ListingWrites {
+  public:
+    explicit ListingWrites(const RecordStore& records) : records_(records) {}
+    ListingWrites(const ListingWrites&) = delete;
+    ListingWrites& operator=(const ListingWrites&) = delete;
+
+    // False when the file cannot be written.
+    bool Write(const std::string& number, const std::string& content) {
+        const std::filesystem::path path = records_.ListingPath(number);
+        std::error_code ec;
+        const bool absent = std::filesystem::symlink_status(path, ec).type() ==
+                            std::filesystem::file_type::not_found;
+        std::string before;
+        const bool read = !absent && ReadWholeFile(path, before);
+        if (read && before == content) return true;
+        if (!records_.WriteListingFile(number, content)) return false;
+        // A file there that could not be read cannot be put back either.
+        if (absent || read) written_.push_back({number, absent, std::move(before)});
+        return true;
+    }
+
+    // Every file written back as it was, the last written first.
+    void PutBack() {
+        for (auto file = written_.rbegin(); file != written_.rend(); ++file) {
+            std::error_code ec;
+            if (file->absent) {
+                std::filesystem::remove(records_.ListingPath(file->number), ec);
+            } else {
+                records_.WriteListingFile(file->number, file->before);
+            }
+        }
+        written_.clear();
+    }
+
+  private:
+    struct Written {
+        std::string number;
+        bool absent;         // there was no file: putting back removes it
+        std::string before;  // otherwise, what it held
+    };
+    const RecordStore& records_;
+    std::vector<Written> written_;
+};
+
 int VersionOf(const Json& json) {
     int version = 0;
     snapshot::Take(Member(json, "version", ""), version, "version");
@@ -329,8 +377,10 @@ void ApplySnapshot(Game& game, const Snapshot& snapshot) {
     if (!snapshot.randomState.empty() && !game.random.LoadState(snapshot.randomState)) {
         throw SnapshotError("random: a state the game's random source cannot take");
     }
+    ListingWrites listings(game.records);
     for (const auto& [number, content] : snapshot.listings) {
-        if (!game.records.WriteListingFile(number, content)) {
+        if (!listings.Write(number, content)) {
+            listings.PutBack();
             if (!previous.empty()) game.random.LoadState(previous);
             throw SnapshotError("listings." + number + ": the record file " +
                                 game.records.ListingPath(number).string() + " cannot be written");

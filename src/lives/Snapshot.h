@@ -117,10 +117,11 @@ std::string WriteSnapshot(const Game& game, SnapshotCache& cache);
 Snapshot ReadSnapshot(std::string_view text);
 
 // Puts a checked snapshot into the game: the random source takes its state,
-// the listings' record files are written back, then the state, ledger,
-// alerts and screen data are replaced. Throws SnapshotError, with the game's
-// values and random source as they were, when the random source refuses the
-// state or a record file cannot be written.
+// the listings' record files are written back (those that differ), then the
+// state, ledger, alerts and screen data are replaced. Throws SnapshotError,
+// with the game's values, random source and listing files as they were,
+// when the random source refuses the state or a record file cannot be
+// written.
 void ApplySnapshot(Game& game, const Snapshot& snapshot);
 
 // ReadSnapshot, then ApplySnapshot.

@@ -5,6 +5,7 @@
 #include "lives/Pieces.h"
 
 #include <gtest/gtest.h>
+#include <zstd.h>
 
 #include <random>
 #include <set>
@@ -26,6 +27,11 @@ std::string Records(int count, unsigned seed) {
                 ",\"units\":[\"rented\",\"vacant\"]},";
     }
     return text + "]";
+}
+
+// The content checksum flag of a zstd frame's header descriptor (RFC 8878).
+bool HasChecksum(std::string_view frame) {
+    return frame.size() > 4 && (static_cast<unsigned char>(frame[4]) & 0x04) != 0;
 }
 
 std::string Joined(const std::vector<std::string_view>& pieces) {
@@ -79,11 +85,38 @@ TEST(Pieces, AChangeStaysInThePiecesAroundIt) {
 
 TEST(Pieces, AManifestListsItsPiecesAndAnythingElseIsNone) {
     const std::vector<std::int64_t> ids = {1, 0, 9007199254740993LL, 42};
-    EXPECT_EQ(ReadManifest(WriteManifest(ids)), ids);
-    EXPECT_EQ(ReadManifest(WriteManifest({})), std::vector<std::int64_t>{});
+    const Manifest named{ids, PieceKey("the document")};
+    EXPECT_EQ(ReadManifest(WriteManifest(named)), named);
+    const Manifest older{ids, std::nullopt};  // as saves wrote them before naming the document
+    EXPECT_EQ(ReadManifest(WriteManifest(older)), older);
+    EXPECT_EQ(ReadManifest(std::string("DWM1\x07\0\0\0\0\0\0\0", 12)),
+              (Manifest{{7}, std::nullopt}));
+    EXPECT_EQ(ReadManifest(WriteManifest({})), Manifest{});
     EXPECT_FALSE(ReadManifest(PackSnapshot("{}")).has_value());  // a whole snapshot
     EXPECT_FALSE(ReadManifest("").has_value());
-    EXPECT_THROW(ReadManifest(WriteManifest(ids) + "xyz"), SnapshotError);
+    EXPECT_THROW(ReadManifest(WriteManifest(older) + "xyz"), SnapshotError);
+    EXPECT_THROW(ReadManifest(WriteManifest(named).substr(0, 12)), SnapshotError);
+    // As many pieces as the largest document can be cut into, and one more.
+    const std::vector<std::int64_t> most(kMostPieces, 5);
+    EXPECT_EQ(ReadManifest(WriteManifest({most, std::nullopt}))->pieces, most);
+    std::vector<std::int64_t> more = most;
+    more.push_back(5);
+    EXPECT_THROW(ReadManifest(WriteManifest({more, std::nullopt})), SnapshotError);
+}
+
+TEST(Pieces, APackedPieceCarriesItsChecksumAndPiecesPackedWithoutOneStillRead) {
+    const std::string piece = Records(400, 4).substr(0, kLargestPiece);
+    const std::string packed = PiecePacker().Pack(piece);
+    EXPECT_TRUE(HasChecksum(packed));
+    EXPECT_EQ(UnpackPiece(packed), piece);
+    std::string damaged = packed;
+    damaged[damaged.size() - 2] ^= 0x01;  // in the checksum
+    EXPECT_THROW(UnpackPiece(damaged), SnapshotError);
+
+    std::string older(ZSTD_compressBound(piece.size()), '\0');
+    older.resize(ZSTD_compress(older.data(), older.size(), piece.data(), piece.size(), 1));
+    ASSERT_FALSE(HasChecksum(older));
+    EXPECT_EQ(UnpackPiece(older), piece);
 }
 
 }  // namespace

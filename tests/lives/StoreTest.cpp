@@ -1,8 +1,8 @@
 // The store of lives: autosaves through the journal, the list of lives,
 // continuing, going back to a month and the branch it leaves behind.
 
-#include <gtest/gtest.h>
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
@@ -12,44 +12,15 @@
 #include "lives/Lives.h"
 #include "lives/Pieces.h"
 #include "lives/PlayedLife.h"
+#include "lives/SavedLife.h"
 #include "simulation/Wealth.h"
 
 namespace deedwell {
 namespace {
 
 using testing::PlayedLife;
-
-// The application's journal in small: every accepted action is saved.
-class SavingJournal : public Journal {
-public:
-    SavingJournal(LifeStore& store, std::int64_t life) : store_(store), life_(life) {}
-    void GameChanged(const Game& game) override { store_.Save(life_, game); }
-
-private:
-    LifeStore& store_;
-    std::int64_t life_;
-};
-
-// A played life saved as it goes, with the game as each month began.
-struct SavedLife {
-    explicit SavedLife(LifeStore& store, std::uint64_t seed = 20300101)
-        : store(store), life(seed), id(store.StartLife("Robin")) {
-        life.Start();
-        store.Save(id, life.game);
-        life.game.SetJournal(journal);
-    }
-    void Play(int months) {
-        for (int i = 0; i < months; ++i) {
-            life.PlayMonth();
-            began[MonthIndex(life.game)] = WriteSnapshot(life.game);
-        }
-    }
-    LifeStore& store;
-    PlayedLife life;
-    std::int64_t id;
-    SavingJournal journal{store, id};
-    std::map<std::int64_t, std::string> began;
-};
+using testing::SavedLife;
+using testing::SavingJournal;
 
 class Store : public ::testing::Test {
 protected:
@@ -72,11 +43,10 @@ TEST_F(Store, TheLastTenLivesAreListedNewestFirst) {
     InitDefaults(life.game.state);
     std::vector<std::int64_t> ids;
     for (int i = 0; i < 12; ++i) {
-        ids.push_back(store.StartLife("Player " + std::to_string(i)));
         life.game.state.CurrentYear = 2030 + i;
         life.game.state.CurrentMonth = 2;
         life.game.state.Cash = 1000 * i;
-        store.Save(ids.back(), life.game);
+        ids.push_back(store.StartLife("Player " + std::to_string(i), life.game));
     }
     const std::vector<LifeSummary> lives = store.RecentLives();
     ASSERT_EQ(lives.size(), 10u);
@@ -85,6 +55,41 @@ TEST_F(Store, TheLastTenLivesAreListedNewestFirst) {
     EXPECT_EQ(lives[0].monthText, "February 2041");
     EXPECT_EQ(lives[0].netWorth, NetWorth(life.game));
     EXPECT_EQ(lives[9].name, "Player 2");
+}
+
+// A new life and its first save are one transaction: refused part way,
+// nothing of the life is left. A life an older version left without its
+// first save (a kill between its two transactions) is not offered.
+TEST_F(Store, ANewLifeIsStoredWithItsFirstSaveOrNotAtAll) {
+    PlayedLife life;
+    life.Start();
+    {
+        SQLite::Database db(file.string(), SQLite::OPEN_READWRITE);
+        db.exec(
+            "CREATE TRIGGER refuse BEFORE INSERT ON months BEGIN SELECT RAISE(ABORT, 'no'); END");
+    }
+    EXPECT_THROW(store.StartLife("Robin", life.game), StoreError);
+    {
+        SQLite::Database db(file.string(), SQLite::OPEN_READWRITE);
+        for (const char* table : {"lives", "branches", "pieces"}) {
+            EXPECT_EQ(db.execAndGet(std::string("SELECT count(*) FROM ") + table).getInt(), 0)
+                << table;
+        }
+        db.exec("DROP TRIGGER refuse");
+        db.exec(
+            "INSERT INTO lives(name, created, last_played, month, net_worth) "
+            "VALUES('Half', 0, 9999999999, 0, 0);"
+            "INSERT INTO branches(life, from_month, created) VALUES(last_insert_rowid(), 0, 0);"
+            "UPDATE lives SET branch = last_insert_rowid() WHERE name = 'Half'");
+    }
+    const std::int64_t id = store.StartLife("Robin", life.game);
+    const std::vector<LifeSummary> lives = store.RecentLives();
+    ASSERT_EQ(lives.size(), 1u);
+    EXPECT_EQ(lives[0].id, id);
+    EXPECT_EQ(lives[0].month, MonthIndex(life.game));
+    PlayedLife next(19);
+    store.Continue(id, next.game);
+    EXPECT_EQ(WriteSnapshot(next.game), WriteSnapshot(life.game));
 }
 
 TEST_F(Store, EveryMonthIsKeptAsItBegan) {
@@ -213,7 +218,7 @@ TEST_F(Store, EveryPieceIsCountedByTheSnapshotsThatUseItAndNoOtherIsKept) {
             static_cast<const char*>(blob.getBlob()), static_cast<std::size_t>(blob.getBytes())));
         ASSERT_TRUE(pieces.has_value());
         ++rows;
-        for (const std::int64_t id : *pieces) ++named[id];
+        for (const std::int64_t id : pieces->pieces) ++named[id];
     }
     EXPECT_EQ(rows, 3 + 15 + 5 + 3);  // three heads, then the months of each branch
     SQLite::Statement counts(
@@ -294,8 +299,7 @@ TEST_F(Store, ALostPieceSpoilsOnlyTheLivesThatUseIt) {
 TEST_F(Store, ASaveThatFailsLeavesNoPieceBehindThatLaterSavesCountOn) {
     PlayedLife life;
     life.Start();
-    const std::int64_t id = store.StartLife("Robin");
-    store.Save(id, life.game);
+    const std::int64_t id = store.StartLife("Robin", life.game);
     {
         SQLite::Database db(file.string(), SQLite::OPEN_READWRITE);
         db.exec("CREATE TRIGGER refuse BEFORE UPDATE ON lives BEGIN SELECT RAISE(ABORT, 'no'); END");
@@ -319,7 +323,7 @@ TEST_F(Store, ASaveThatFailsLeavesNoPieceBehindThatLaterSavesCountOn) {
 TEST_F(Store, ALockedStoreSaysSoAndTheGameGoesOn) {
     PlayedLife life;
     InitDefaults(life.game.state);
-    const std::int64_t id = store.StartLife("Robin");
+    const std::int64_t id = store.StartLife("Robin", life.game);
     LifeStore impatient = LifeStore::Open(file, 50);
     SQLite::Database other(file.string(), SQLite::OPEN_READWRITE);
     other.exec("BEGIN EXCLUSIVE");
@@ -340,8 +344,7 @@ TEST_F(Store, ALockedStoreSaysSoAndTheGameGoesOn) {
 TEST_F(Store, AReadOnlyStoreListsItsLivesButDoesNotSave) {
     PlayedLife life;
     InitDefaults(life.game.state);
-    const std::int64_t id = store.StartLife("Robin");
-    store.Save(id, life.game);
+    const std::int64_t id = store.StartLife("Robin", life.game);
     LifeStore readOnly = LifeStore::OpenReadOnly(file);
     EXPECT_EQ(readOnly.RecentLives().size(), 1u);
     try {
@@ -385,7 +388,7 @@ TEST(BadStores, EachIsRefusedAsDamagedWithOneMessageAndMovedAsideWhole) {
                  LifeStore store = LifeStore::Open(f);
                  PlayedLife life;
                  life.Start();
-                 store.Save(store.StartLife("Robin"), life.game);
+                 store.StartLife("Robin", life.game);
              }
              std::filesystem::resize_file(f, std::filesystem::file_size(f) / 2);
          },

@@ -1,10 +1,12 @@
 // The widget tests run inside one QApplication, offscreen unless told
-// otherwise.
+// otherwise, on a screen of 1366 × 768: the smallest a player is likely to
+// have, where a window that grows too wide hides its own buttons.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QString>
+#include <QTemporaryFile>
 
 #include "ui/shell/Style.h"
 
@@ -15,11 +17,23 @@ void QuietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, cons
     if (text.startsWith(QLatin1String("This plugin does not support"))) return;
     defaultHandler(type, context, text);
 }
+
+// The offscreen platform reads its screens from a file named after its name.
+void UseLaptopScreen(QTemporaryFile& config) {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && platform != "offscreen") return;
+    if (!config.open()) return;
+    config.write(R"({"screens": [{"name": "Laptop", "x": 0, "y": 0,
+                     "width": 1366, "height": 768, "logicalDpi": 96}]})");
+    config.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+}
 }  // namespace
 
 int main(int argc, char** argv) {
     defaultHandler = qInstallMessageHandler(QuietOffscreenNotes);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryFile screens;
+    UseLaptopScreen(screens);
     QApplication application(argc, argv);
     QGuiApplication::setQuitOnLastWindowClosed(false);
     deedwell::ui::ApplyStyle(application);

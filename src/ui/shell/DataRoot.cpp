@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "records/RecordFiles.h"
+#include "ui/shell/DataFolderLock.h"
 
 namespace deedwell::ui {
 
@@ -141,30 +142,69 @@ bool FillUserData(const fs::path& source, const fs::path& target, std::string* f
 
 namespace {
 
-fs::path Choose(const DataRootPlaces& places,
-                const std::function<bool(const fs::path&)>& isWritable, std::string* copyFailure) {
-    if (HoldsGameData(places.executableDir) && isWritable(places.executableDir)) {
-        return places.executableDir;
-    }
-    const fs::path shipped =
-        HoldsGameData(places.executableDir) ? places.executableDir : places.installedData;
+// Where the data that came with the game is.
+fs::path Shipped(const DataRootPlaces& places) {
+    return HoldsGameData(places.executableDir) ? places.executableDir : places.installedData;
+}
+
+// `besideProgram`: the program's own folder holds the data and may be written.
+fs::path Choose(const DataRootPlaces& places, bool besideProgram, std::string* copyFailure) {
+    if (besideProgram) return places.executableDir;
+    const fs::path shipped = Shipped(places);
     if (!places.userData.empty() && FillUserData(shipped, places.userData, copyFailure))
         return places.userData;
     return HoldsGameData(shipped) ? shipped : places.executableDir;
+}
+
+bool BesideProgram(const DataRootPlaces& places,
+                   const std::function<bool(const fs::path&)>& isWritable) {
+    return HoldsGameData(places.executableDir) && isWritable(places.executableDir);
+}
+
+// The folder the game means to play from: its own, or the player's when
+// there is data for it; none when there is nowhere to play from.
+fs::path FolderMeant(const DataRootPlaces& places, bool besideProgram) {
+    if (besideProgram) return places.executableDir;
+    if (places.userData.empty()) return {};
+    if (HoldsGameData(places.userData) || HoldsGameData(Shipped(places))) return places.userData;
+    return {};
+}
+
+// Holds `folder` for this game; false, with the message, when another
+// running game holds it.
+bool Claim(DataRootChoice& choice, const fs::path& folder) {
+    choice.lock.reset();
+    choice.lock = std::make_shared<DataFolderLock>(folder);
+    if (!choice.lock->InUse()) return true;
+    choice.root = folder;
+    choice.playable = false;
+    choice.message = DataFolderLock::InUseMessage(folder);
+    return false;
 }
 
 }  // namespace
 
 fs::path ChooseDataRoot(const DataRootPlaces& places,
                         const std::function<bool(const fs::path&)>& isWritable) {
-    return Choose(places, isWritable, nullptr);
+    return Choose(places, BesideProgram(places, isWritable), nullptr);
 }
 
 DataRootChoice PrepareDataRoot(const DataRootPlaces& places,
                                const std::function<bool(const fs::path&)>& isWritable) {
     DataRootChoice choice;
+    const bool besideProgram = BesideProgram(places, isWritable);
+    // Held before the copy writes it.
+    const fs::path meant = FolderMeant(places, besideProgram);
+    if (!meant.empty()) {
+        std::error_code ec;
+        fs::create_directories(meant, ec);
+        if (!Claim(choice, meant)) return choice;
+    }
     std::string copyFailure;
-    choice.root = Choose(places, isWritable, &copyFailure);
+    choice.root = Choose(places, besideProgram, &copyFailure);
+    // A copy that failed leaves the player's folder alone this time: the
+    // folder played from is the one held.
+    if (choice.root != meant && !Claim(choice, choice.root)) return choice;
 
     const std::string missing = MissingGameData(choice.root);
     if (!missing.empty()) {

@@ -7,15 +7,22 @@
 // there, so it uses the player's own data folder instead, filled on the first
 // start with a copy of the data that came with the game.
 //
+// The game holds its data folder while it runs (DataFolderLock.h), taken
+// before it first writes there: a second game started on the same folder
+// is told so and ends.
+//
 // The start says so when that goes wrong: a copy that fails is reported (and
 // tried again, whole, at the next start), and a folder without the game's
 // data ends the game with a message that names the folder and what it lacks.
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace deedwell::ui {
+
+class DataFolderLock;
 
 // True when `dir` holds the game's data: its listing folder realestate/.
 bool HoldsGameData(const std::filesystem::path& dir);
@@ -58,12 +65,16 @@ struct DataRootChoice {
     std::filesystem::path root;
     bool playable = true;  // false: the game cannot run, and `message` says why
     std::string message;   // "" when there is nothing to tell
+    // Held for as long as the game runs; none where no lock can be made.
+    std::shared_ptr<DataFolderLock> lock;
 };
 
-// ChooseDataRoot, then: a failed copy into the player's folder gives a
-// message (the game goes on with the shipped data); a chosen folder without
-// the game's data is not playable; and the temporary files of record writes
-// that were killed half-way are removed from it.
+// ChooseDataRoot, holding the chosen folder from before the first write to
+// it (the copy into the player's folder is one): a folder another running
+// game holds is not playable. Then: a failed copy into the player's folder
+// gives a message (the game goes on with the shipped data); a chosen folder
+// without the game's data is not playable; and the temporary files of
+// record writes that were killed half-way are removed from it.
 DataRootChoice PrepareDataRoot(
     const DataRootPlaces& places,
     const std::function<bool(const std::filesystem::path&)>& isWritable = IsWritableDir);

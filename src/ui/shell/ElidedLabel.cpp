@@ -5,6 +5,8 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "ui/shell/PlainText.h"
+
 namespace deedwell::ui {
 
 ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent) {
@@ -67,7 +69,7 @@ void ElidedLabel::paintEvent(QPaintEvent* event) {
 void ElidedLabel::ShowWholeTextAsTip(bool cut) {
     // Only a tip this label set itself is taken away again.
     if (cut) {
-        setToolTip(text());
+        setToolTip(PlainTip(text()));
         tipIsText_ = true;
     } else if (tipIsText_) {
         setToolTip(QString());

@@ -4,7 +4,7 @@
 // A window keeps its size whatever it shows: this label asks its layout for
 // room for its `reserve` text (a big money figure unless the form says
 // otherwise), however long its own text is. A text that does not fit ends
-// in "…", and the whole text shows in its tool tip.
+// in "…", and the whole text shows in its tool tip, as plain text.
 
 #include <QLabel>
 #include <QString>

@@ -2,14 +2,23 @@
 // The game's message boxes, as Qt message boxes.
 //
 // Every box is application-modal (exec): while one is open no other window
-// can change the cash underneath a running month.
+// can change the cash underneath a running month. A box never outgrows the
+// screen, whatever its text (see SetMessageText).
 
 #include <string>
 
 #include "state/GameState.h"
 #include "state/Ports.h"
 
+class QMessageBox;
+
 namespace deedwell::ui {
+
+// Puts `text` into `box` as plain text, so that the box fits any screen of
+// 1366 × 768 or more: a text of more than a few lines shows its beginning,
+// ending in "…", with the whole of it under "Show Details...", and a word
+// too long for a line (a path, a hostile record) gets places to break.
+void SetMessageText(QMessageBox& box, const std::string& text);
 
 class QtDialogs : public Dialogs {
   public:

@@ -103,7 +103,7 @@ bool SavedLives::GoBack(std::int64_t branch, std::int64_t month) {
     try {
         store_->GoBack(*life_, branch, month, game_);
     } catch (const StoreError& error) {
-        return Tell(error);
+        return Refused(error);
     }
     waiting_ = false;
     return true;
@@ -115,7 +115,7 @@ bool SavedLives::ContinueBranch(std::int64_t branch) {
     try {
         store_->ContinueBranch(*life_, branch, game_);
     } catch (const StoreError& error) {
-        return Tell(error);
+        return Refused(error);
     }
     waiting_ = false;
     return true;
@@ -142,8 +142,11 @@ void SavedLives::Save() {
     waiting_ = false;
     if (!Saving()) return;
     try {
-        if (!life_) life_ = store_->StartLife(game_.state.PlayerName);
-        store_->Save(*life_, game_);
+        if (life_) {
+            store_->Save(*life_, game_);
+        } else {
+            life_ = store_->StartLife(game_.state.PlayerName, game_);
+        }
     } catch (const StoreError& error) {
         StopSaving(error);
     }
@@ -157,6 +160,15 @@ void SavedLives::StopSaving(const StoreError& error) {
 bool SavedLives::NotSaving() const {
     game_.dialogs.ShowMessage("Lives are not being saved, so going back is not possible.");
     return false;
+}
+
+bool SavedLives::Refused(const StoreError& error) {
+    // A store that could not take back a change of line saves nothing more.
+    if (store_->Stopped()) {
+        StopSaving(error);
+        return false;
+    }
+    return Tell(error);
 }
 
 bool SavedLives::Tell(const StoreError& error) const {

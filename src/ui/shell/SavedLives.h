@@ -70,6 +70,9 @@ class SavedLives : public Journal {
     // Tells the player once and stops saving.
     void StopSaving(const StoreError& error);
     bool Tell(const StoreError& error) const;
+    // Going back or taking up a line refused: told, and saving stops when
+    // the store did.
+    bool Refused(const StoreError& error);
     bool NotSaving() const;
     void OnlyReading(const std::filesystem::path& file);
 

@@ -1,6 +1,7 @@
 #include "ui/shell/WindowRegistry.h"
 
 #include <QCoreApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
@@ -12,6 +13,24 @@
 #include "ui/shell/SavedLives.h"
 
 namespace deedwell::ui {
+
+namespace {
+
+// The window's size, or as much of it as its screen has room for: a window
+// wider or taller than the screen hides its own buttons. A layout that holds
+// the window at the size its contents ask for lets go of it then.
+QSize SizeOnScreen(QWidget* window) {
+    const QSize wanted = window->size();
+    const QScreen* screen = window->screen();
+    if (!screen) return wanted;
+    const QSize room = screen->availableGeometry().size();
+    if (wanted.width() <= room.width() && wanted.height() <= room.height()) return wanted;
+    if (QLayout* layout = window->layout())
+        layout->setSizeConstraint(QLayout::SetDefaultConstraint);
+    return wanted.boundedTo(room);
+}
+
+}  // namespace
 
 WindowRegistry::WindowRegistry(Game& game, QObject* parent)
     : QObject(parent),
@@ -38,7 +57,7 @@ void WindowRegistry::Adopt(std::type_index type, QWidget* window, bool escapeClo
     window->adjustSize();
     // A window keeps the size it opens at, whatever it shows later: its
     // texts elide or wrap inside their boxes, and no picture in it scales.
-    window->setFixedSize(window->size());
+    window->setFixedSize(SizeOnScreen(window));
     if (escapeCloses) {
         auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
         connect(escape, &QShortcut::activated, window, &QWidget::close);

@@ -6,7 +6,8 @@
 // opening starts afresh (its load runs again). The registry keeps a guarded
 // pointer per window type; "show unless showing" opens a window only when no
 // window of that type is on screen. A window that is closed but not yet
-// deleted counts as gone.
+// deleted counts as gone. Only the classes of ui/windows/WindowList.h are
+// windows here: any other is refused when the program is built.
 //
 // The registry also ends the program (once, and only through here, so that a
 // routine waiting in Pause can tell that the program is ending) and runs the
@@ -21,6 +22,7 @@
 #include <typeinfo>
 
 #include "state/Game.h"
+#include "ui/windows/WindowList.h"
 
 namespace deedwell::ui {
 
@@ -39,6 +41,7 @@ class WindowRegistry : public QObject {
     // The window of type W while it is on screen, else nullptr.
     template <class W>
     W* Find() const {
+        static_assert(kIsWindow<W>, "every window is listed in ui/windows/WindowList.h");
         auto it = windows_.find(std::type_index(typeid(W)));
         if (it == windows_.end() || it->second.isNull() || !it->second->isVisible()) return nullptr;
         return static_cast<W*>(it->second.data());
@@ -55,6 +58,7 @@ class WindowRegistry : public QObject {
     // main screen and the start-up windows, where closing ends the game).
     template <class W>
     W* ShowUnlessShowing() {
+        static_assert(kIsWindow<W>, "every window is listed in ui/windows/WindowList.h");
         if (W* shown = Find<W>()) return shown;
         W* window = new W(*this);
         bool escapeCloses = true;

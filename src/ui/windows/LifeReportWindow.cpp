@@ -4,6 +4,7 @@
 #include <QLayoutItem>
 
 #include "simulation/LifeReport.h"
+#include "ui/shell/ListedName.h"
 #include "ui/shell/PlainText.h"
 #include "ui/shell/ScheduleTableModel.h"
 #include "ui/shell/Text.h"
@@ -31,6 +32,7 @@ LifeReportWindow::LifeReportWindow(WindowRegistry& registry)
       ui_(std::make_unique<Ui::LifeReportWindow>()) {
     ui_->setupUi(this);
     ShowTextsPlain(this);
+    ui_->PlayerName->SetReserve(QLatin1String(kNameReserve));
     setWindowTitle(LabelCaption(registry_.game().state.GameTitle));
     ui_->NetWorthChart->SetTitle(QStringLiteral("Net worth"));
     ui_->NetWorthChart->SetValueFormat("$#,##0");
@@ -50,7 +52,7 @@ const LineChart& LifeReportWindow::NetWorthChart() const {
 
 void LifeReportWindow::Reload() {
     const Game& game = registry_.game();
-    ui_->PlayerName->setText(Q(game.state.PlayerName));
+    ui_->PlayerName->setText(ShownName(Q(game.state.PlayerName)));
     const LifeReport report = MakeLifeReport(game);
 
     ClearGrid(ui_->ReportGrid);

@@ -5,6 +5,7 @@
 
 #include "common/Numbers.h"
 #include "lives/Lives.h"
+#include "ui/shell/ListedName.h"
 #include "ui/shell/Pictures.h"
 #include "ui/shell/PlainText.h"
 #include "ui/shell/SavedLives.h"
@@ -38,6 +39,7 @@ NewGameWindow::NewGameWindow(WindowRegistry& registry)
     for (auto plan : kPlanList) ui_->Planlist->addItem(Q(plan));
     ui_->GoalBox->setText(Q(kDefaultGoalBox));
     ui_->PlanBox->setText(Q(kDefaultPlanBox));
+    ui_->Text1->setMaxLength(kNameLength);
     ui_->Text1->setText(Q(kDefaultName));
     ui_->Text2->setText(Q(kDefaultAge));
     ui_->RentDemand->setValue(kDefaultSlider);
@@ -68,10 +70,13 @@ void NewGameWindow::LoadSavedLives() {
     ui_->SavedLives->clear();
     savedLives_.clear();
     if (registry_.lives) {
+        ui_->SavedLives->ensurePolished();  // the style sheet's font decides the cut
+        const QFontMetrics metrics = ui_->SavedLives->fontMetrics();
         for (const LifeSummary& life : registry_.lives->RecentLives()) {
-            const std::string name = life.name.empty() ? "(no name)" : life.name;
-            ui_->SavedLives->addItem(Q(name + " \u2014 " + life.monthText + " \u2014 " +
-                                       Format(life.netWorth, "$#,##0")));
+            const QString name =
+                life.name.empty() ? QStringLiteral("(no name)") : ListedName(Q(life.name), metrics);
+            ui_->SavedLives->addItem(name + Q(" \u2014 " + life.monthText + " \u2014 " +
+                                              Format(life.netWorth, "$#,##0")));
             savedLives_.push_back(life.id);
         }
     }

@@ -30,6 +30,9 @@ class NewGameWindow : public QWidget {
   public:
     // Closing it before a life starts ends the program: Escape never does.
     static constexpr bool kClosesOnEscape = false;
+    // The longest name the player can type: room for a full name, and a
+    // name that fits the windows that show it.
+    static constexpr int kNameLength = 40;
 
     explicit NewGameWindow(WindowRegistry& registry);
     ~NewGameWindow() override;

@@ -7,13 +7,18 @@
 
 #include "common/Numbers.h"
 #include "lives/Lives.h"
+#include "ui/shell/ListedName.h"
+#include "ui/shell/PlainText.h"
 #include "ui/shell/SavedLives.h"
 #include "ui/shell/Text.h"
 #include "ui/shell/WindowRegistry.h"
 #include "ui/windows/BankerWindow.h"
 #include "ui/windows/GoalMissedWindow.h"
 #include "ui/windows/GoalReachedWindow.h"
+#include "ui/windows/LifeReportWindow.h"
 #include "ui/windows/ListingBrowserWindow.h"
+#include "ui/windows/LoanScheduleWindow.h"
+#include "ui/windows/MarketTableWindow.h"
 #include "ui/windows/OfferWindow.h"
 #include "ui/windows/RealtorWindow.h"
 #include "ui/windows/RentalsWindow.h"
@@ -35,9 +40,11 @@ enum Kind { kMonth = 1, kLine = 2 };
 RewindWindow::RewindWindow(WindowRegistry& registry)
     : QWidget(nullptr), registry_(registry), ui_(std::make_unique<Ui::RewindWindow>()) {
     ui_->setupUi(this);
+    ShowTextsPlain(this);
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(LabelCaption(registry_.game().state.GameTitle));
-    ui_->LifeName->setText(Q(registry_.game().state.PlayerName));
+    ui_->LifeName->SetReserve(QLatin1String(kNameReserve));
+    ui_->LifeName->setText(ShownName(Q(registry_.game().state.PlayerName)));
     ui_->MonthList->header()->setStretchLastSection(false);
     ui_->MonthList->header()->setSectionResizeMode(kMonthColumn, QHeaderView::Stretch);
     ui_->MonthList->header()->setSectionResizeMode(kWorthColumn, QHeaderView::ResizeToContents);
@@ -141,16 +148,20 @@ void RewindWindow::GoBackClick() {
 void RewindWindow::AfterLoad() {
     Game& game = registry_.game();
     registry_.ResumeSecondGeneration(SecondGenerationDone(game));
-    // Every window that shows homes, offers or the goal showed the life as
-    // it was.
+    // Every window that shows homes, loans, the market, offers or the goal
+    // showed the life as it was. The history stays: the main screen's
+    // redraw reads it again.
     game.screens.CloseRowWindows();
+    registry_.Close<LoanScheduleWindow>();
     registry_.Close<BankerWindow>();
     registry_.Close<ListingBrowserWindow>();
+    registry_.Close<MarketTableWindow>();
     registry_.Close<OfferWindow>();
     registry_.Close<RealtorWindow>();
     registry_.Close<RentalsWindow>();
     registry_.Close<GoalReachedWindow>();
     registry_.Close<GoalMissedWindow>();
+    registry_.Close<LifeReportWindow>();
     game.screens.RefreshAll();
     close();
 }

@@ -41,9 +41,8 @@ private:
 // its first line is left behind. Returns the life's id.
 inline std::int64_t PlayGoldenLife(LifeStore& store) {
     PlayedLife life;
-    const std::int64_t id = store.StartLife("Robin");
     life.Start();
-    store.Save(id, life.game);
+    const std::int64_t id = store.StartLife("Robin", life.game);
     StoreJournal journal(store, id);
     life.game.SetJournal(journal);
     life.Play(kGoldenMonths);

@@ -14,9 +14,12 @@
 #include <QTreeWidget>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <sstream>
 
 #include "UiFixture.h"
+#include "support/Pipes.h"
 #include "common/Numbers.h"
 #include "finance/Purchase.h"
 #include "lives/Lives.h"
@@ -27,7 +30,12 @@
 #include "simulation/Wealth.h"
 #include "ui/shell/SavedLives.h"
 #include "ui/windows/AddOnsWindow.h"
+#include "ui/windows/HistoryWindow.h"
+#include "ui/windows/LifeReportWindow.h"
+#include "ui/windows/ListingBrowserWindow.h"
+#include "ui/windows/LoanScheduleWindow.h"
 #include "ui/windows/MainScreen.h"
+#include "ui/windows/MarketTableWindow.h"
 #include "ui/windows/NewGameWindow.h"
 #include "ui/windows/PortfolioWindow.h"
 #include "ui/windows/RewindWindow.h"
@@ -230,8 +238,7 @@ TEST_F(SavedLivesUi, TheNewGameWindowListsTheLastTenLivesNewestFirst) {
             g.game.state.CurrentYear = 2026 + i;
             g.game.state.CurrentMonth = 3;
             g.game.state.Cash = 1000.0 * i;
-            const std::int64_t id = lives.StartLife("Player " + std::to_string(i));
-            lives.Save(id, g.game);
+            const std::int64_t id = lives.StartLife("Player " + std::to_string(i), g.game);
             SQLite::Database db(store.string(), SQLite::OPEN_READWRITE);
             db.exec("UPDATE lives SET last_played = " + std::to_string(1000 + i) +
                     " WHERE id = " + std::to_string(id));
@@ -346,6 +353,38 @@ TEST_F(SavedLivesUi, GoBackListsTheMonthsAndPlaysAgainFromThePickedOne) {
     EXPECT_EQ(g.registry.SecondGenerationsRun(), 1);
 }
 
+// Going back, or taking up a line again, closes every window that showed
+// the life as it was: its homes, their loans, the market and the life's
+// report. The history stays open: it is read again.
+TEST_F(SavedLivesUi, ChangingLinesClosesEveryWindowThatShowedTheLifeAsItWas) {
+    SavingGame g(store);
+    MainScreen* screen = StartRobinsLife(g);
+    PlayFirstMonth(g, screen);
+    Play(g, screen, 4);
+    const std::string back = MonthText(MonthIndex(g.game) - 1);
+    const std::string line = "up to " + MonthText(MonthIndex(g.game));
+    for (const std::string& row : {back, line}) {
+        SCOPED_TRACE(row);
+        ASSERT_FALSE(g.game.ledger.Empty());  // a home, so there is a loan to show
+        Click(g.registry.ShowUnlessShowing<ui::PortfolioWindow>(), "LoanSchedule");
+        Click(g.registry.ShowUnlessShowing<ui::ListingBrowserWindow>(), "CompareListings");
+        g.registry.ShowUnlessShowing<ui::LifeReportWindow>();
+        g.registry.ShowUnlessShowing<ui::HistoryWindow>();
+        ASSERT_TRUE(g.registry.IsShowing<ui::LoanScheduleWindow>());
+        ASSERT_TRUE(g.registry.IsShowing<ui::MarketTableWindow>());
+        ASSERT_TRUE(g.registry.IsShowing<ui::LifeReportWindow>());
+
+        Pick(g, OpenGoBack(g, screen), row);
+        EXPECT_FALSE(g.registry.IsShowing<RewindWindow>());
+        EXPECT_FALSE(g.registry.IsShowing<ui::PortfolioWindow>());
+        EXPECT_FALSE(g.registry.IsShowing<ui::LoanScheduleWindow>());
+        EXPECT_FALSE(g.registry.IsShowing<ui::ListingBrowserWindow>());
+        EXPECT_FALSE(g.registry.IsShowing<ui::MarketTableWindow>());
+        EXPECT_FALSE(g.registry.IsShowing<ui::LifeReportWindow>());
+        EXPECT_TRUE(g.registry.IsShowing<ui::HistoryWindow>());
+    }
+}
+
 TEST_F(SavedLivesUi, ADamagedStoreIsMovedAsideWithOneMessageAndANewLifeIsSaved) {
     const std::string garbage = "These are not the saved lives of anybody.\n";
     std::ofstream(store, std::ios::binary) << garbage;
@@ -423,6 +462,67 @@ TEST_F(SavedLivesUi, AReadOnlyStoreIsToldAndTheGamePlaysOnWithoutSaving) {
     g.reset();
     fs::permissions(store, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(LifeStore::Open(store).RecentLives().size(), 1u);
+}
+
+// The player may make the data folder read-only: the store cannot be
+// written, yet its lives are still offered and can be continued.
+TEST_F(SavedLivesUi, AStoreInAReadOnlyFolderKeepsOfferingItsLives) {
+    {
+        SavingGame first(store);
+        PlayFirstMonth(first, StartRobinsLife(first));
+    }
+    fs::permissions(store, fs::perms(0644));
+    fs::permissions(saves.Path(), fs::perms(0555));
+    std::unique_ptr<SavingGame> g;
+    {
+        AsNobody nobody;
+        g = std::make_unique<SavingGame>(store);
+    }
+    ASSERT_EQ(g->shell.dialogs.shown.size(), 1u);
+    EXPECT_EQ(g->shell.dialogs.Last(),
+              "lives.sqlite can only be read: your saved lives can be continued, but nothing "
+              "you play is saved. The game plays on without saving.");
+    NewGameWindow* newGame = g->registry.ShowUnlessShowing<NewGameWindow>();
+    EXPECT_EQ(Control<QComboBox>(newGame, "SavedLives")->count(), 1);
+    ASSERT_EQ(g->lives.RecentLives().size(), 1u);
+    EXPECT_TRUE(g->lives.Continue(g->lives.RecentLives()[0].id));
+    EXPECT_EQ(g->game.state.PlayerName, "Robin");
+    EXPECT_FALSE(g->lives.Saving());
+    g.reset();
+    fs::permissions(saves.Path(), fs::perms::owner_all);
+}
+
+// Anything but a file in place of the store (a named pipe, a link) is told
+// in one message, never waited on nor followed, and the game plays on.
+TEST_F(SavedLivesUi, AStoreThatIsNoFileIsToldOnceAndTheGamePlaysOnWithoutSaving) {
+    TempDir elsewhere;
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        const char* kind;
+    } cases[] = {
+        {"a named pipe", [&] { ASSERT_TRUE(MakePipe(store)); }, "a named pipe"},
+        {"a link to nowhere",
+         [&] { fs::create_symlink(elsewhere.Path() / "lives.sqlite", store); }, "a symbolic link"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(store);
+        c.make();
+        std::unique_ptr<SavingGame> g;
+        EXPECT_TRUE(FinishesWithoutWaitingOnPipe(store, [&] {
+            g = std::make_unique<SavingGame>(store);
+        }));
+        EXPECT_EQ(Told(*g, 0), std::vector<std::string>{"lives.sqlite is " + std::string(c.kind) +
+                                                        ", not a file, so the saved lives cannot "
+                                                        "be opened. The game plays on without "
+                                                        "saving."});
+        EXPECT_FALSE(g->lives.Saving());
+        MainScreen* screen = StartRobinsLife(*g);
+        PlayFirstMonth(*g, screen);
+        EXPECT_EQ(Told(*g, 1), std::vector<std::string>{});
+        EXPECT_TRUE(fs::is_empty(elsewhere.Path()));
+    }
 }
 
 TEST_F(SavedLivesUi, ASaveThatFailsIsToldOnceAndTheGamePlaysOn) {

@@ -60,6 +60,8 @@ TEST(DataRootFailures, ThePlayersCopyHasThePlayersPermissions) {
     EXPECT_EQ(ReadFile(places.userData / "renthouses" / "1.var"), "|||RENT|||350\r\n");
     int checked = 0;
     for (const auto& entry : fs::recursive_directory_iterator(places.userData)) {
+        // The lock this start holds on the folder is no part of the copy.
+        if (entry.path().filename() == "deedwell.lock") continue;
         const fs::perms perms = entry.status().permissions();
         const fs::perms owner = entry.is_directory()
                                     ? fs::perms::owner_all

@@ -1,4 +1,5 @@
-// The Qt message boxes: icon, title, buttons and line ends of each kind.
+// The Qt message boxes: icon, title, buttons and line ends of each kind,
+// and a box that stays on the screen whatever its text.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
+#include <functional>
+#include <iostream>
 #include <string>
 
 #include "state/GameState.h"
@@ -116,6 +119,116 @@ TEST(QtDialogs, ALongTextWrapsInsideItsBox) {
     dialogs.AskYesNo("Tarnwick Game", text.toStdString());
         EXPECT_LE(needed.width(), given.width());
     EXPECT_LE(needed.height(), given.height()) << "the text needs more lines than its box shows";
+}
+
+// What a box showed, and how big it was before and after its details opened.
+struct BoxSeen {
+    QString shown;
+    QString details;
+    QSize size;
+    QSize withDetails;
+    bool fitsItsText = false;
+};
+
+// The text of the box's label fits the room the label is given: no line is
+// wider than the box, and no line is cut off at its foot.
+bool FitsItsText(QMessageBox* box) {
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label) return false;
+    const QRect given = label->contentsRect();
+    const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, given.width(), 100000),
+                                                           Qt::TextWordWrap, label->text());
+    return needed.width() <= given.width() && needed.height() <= given.height();
+}
+
+// Notes what the next box shows and its size, opens its details if it has
+// any, and closes it.
+void MeasureNextBox(BoxSeen& seen) {
+    QTimer::singleShot(0, [&seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        QCoreApplication::processEvents();
+        seen.shown = box->text();
+        seen.details = box->detailedText();
+        seen.size = box->frameGeometry().size();
+        seen.withDetails = seen.size;
+        seen.fitsItsText = FitsItsText(box);
+        for (QAbstractButton* button : box->buttons()) {
+            if (box->buttonRole(button) != QMessageBox::ActionRole) continue;
+            button->click();  // "Show Details..."
+            QCoreApplication::processEvents();
+            seen.withDetails = box->frameGeometry().size();
+        }
+        box->done(0);
+    });
+}
+
+// Whatever a box is asked to show (a record of a hundred thousand letters,
+// the hundred lines of a database check, a path without a space) it fits a
+// screen of 1366 × 768 with its buttons; a long text shows its beginning,
+// and the whole of it is under "Show Details...".
+TEST(QtDialogs, AnyTextKeepsItsBoxOnTheScreen) {
+    QString check = QStringLiteral("lives.sqlite is damaged (*** in database main ***");
+    for (int page = 175; page < 275; ++page)
+        check += QStringLiteral("\nPage %1: btreeInitPage() returns error code 11").arg(page);
+    QString prose;
+    while (prose.size() < 5000) prose += QStringLiteral("The market turns over every month.  ");
+    const struct {
+        const char* what;
+        QString text;
+    } cases[] = {
+        {"a sentence", QStringLiteral("You dont have the available funds.")},
+        {"a check's hundred lines", check + QStringLiteral(").")},
+        {"a name of a hundred thousand letters",
+         QStringLiteral("You sold ") + QString(100000, QLatin1Char('W'))},
+        {"a path without a space",
+         QStringLiteral("Deedwell cannot start: its data folder /home/") +
+             QString(40, QLatin1Char('d')).append(QLatin1Char('/')).repeated(8) +
+             QStringLiteral(" is missing pictures/.")},
+        {"a word of five hundred letters", QString(500, QLatin1Char('m'))},
+        {"five thousand characters of prose", prose},
+        {"fifty short lines", QStringLiteral("a line\n").repeated(50)},
+        {"wide letters without a space", QString(2000, QChar(0x6F22))},
+        {"pictures of two halves", QString::fromUtf8("\xF0\x9F\x8F\xA0").repeated(700)},
+    };
+    GameState state;
+    InitDefaults(state);
+    ui::QtDialogs dialogs;
+    dialogs.AttachState(&state);
+    QSize largest;
+    for (const auto& c : cases) {
+        const std::string text = c.text.toStdString();
+        const std::function<void()> boxes[] = {
+            [&] { dialogs.ShowMessage(text); },
+            [&] { dialogs.ShowPlain(text); },
+            [&] { dialogs.AskYesNo("Tarnwick Game", text); },
+        };
+        for (const auto& show : boxes) {
+            SCOPED_TRACE(c.what);
+            BoxSeen seen;
+            MeasureNextBox(seen);
+            show();
+            for (const QSize size : {seen.size, seen.withDetails}) {
+                EXPECT_GT(size.width(), 0);
+                EXPECT_LE(size.width(), 1366);
+                EXPECT_LE(size.height(), 768);
+                largest = largest.expandedTo(size);
+            }
+            EXPECT_TRUE(seen.fitsItsText) << "the text does not fit its box";
+            QString shown = seen.shown;
+            shown.remove(QChar(0x200B));  // the places to break show as nothing
+            if (shown == c.text) {
+                EXPECT_TRUE(seen.details.isEmpty());
+            } else {
+                ASSERT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+                shown.chop(1);
+                EXPECT_TRUE(c.text.startsWith(shown)) << shown.toStdString();
+                EXPECT_GT(shown.size(), 50);
+                EXPECT_EQ(seen.details, c.text);
+            }
+        }
+    }
+    std::cout << "the largest box: " << largest.width() << " × " << largest.height() << "\n";
 }
 
 }  // namespace

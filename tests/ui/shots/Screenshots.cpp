@@ -4,6 +4,7 @@
 // the build's own market stays as it was) with the real windows and style.
 // Message boxes are recorded rather than shown, so the walk never stops.
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -289,6 +290,48 @@ void ShootSavedLives(ui::WindowRegistry& registry, Game& game, const fs::path& r
     registry.lives = nullptr;
 }
 
+// Lives with names that could break their lines (an override, a tab,
+// right-to-left letters, a page of letters, markup), the new-game window
+// with the longest name a player can type, its list of lives unfolded, and
+// the Go back window of the oddest name.
+void ShootOddNames(ui::WindowRegistry& registry, Game& game, const fs::path& root) {
+    ui::SavedLives lives(game);
+    lives.Open(root / "lives.sqlite");
+    registry.lives = &lives;
+    game.SetJournal(lives);
+    const std::string name = game.state.PlayerName;
+    const std::string names[] = {
+        "\u202EAnn Lee\tthe Second",
+        "\u0644\u064A\u0644\u0649 \u062D\u0633\u0646",
+        std::string(140, 'W'),
+        "<img src=\"/etc/hostname\"> <b>Bob</b>",
+    };
+    for (const std::string& odd : names) {
+        lives.StartNewLife();
+        game.state.PlayerName = odd;
+        game.Changed();
+    }
+
+    auto* newGame = registry.ShowUnlessShowing<ui::NewGameWindow>();
+    qobject_cast<QLineEdit*>(Child(newGame, "Text1"))
+        ->setText(QStringLiteral("Maximiliana Throckmorton-Featherstonehau"));
+    Shot(newGame, "new-game-odd-names");
+    auto* list = qobject_cast<QComboBox*>(Child(newGame, "SavedLives"));
+    list->showPopup();
+    Shot(list->view()->window(), "new-game-odd-names-list");
+    list->hidePopup();
+    newGame->hide();  // not closed: closing it before a life starts ends the game
+
+    game.state.PlayerName = names[0];
+    auto* goBack = registry.ShowUnlessShowing<ui::RewindWindow>();
+    Shot(goBack, "go-back-odd-name");
+    goBack->close();
+    game.state.PlayerName = name;
+    static Journal none;  // the walk ends; nothing more is kept
+    game.SetJournal(none);
+    registry.lives = nullptr;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -411,6 +454,7 @@ int main(int argc, char** argv) {
     ShootMusicHintsAndGoals(registry, game);
     ShootBuying(registry, game, dialogs);
     ShootSavedLives(registry, game, data.Path());
+    ShootOddNames(registry, game, data.Path());
     ShootTrainer(registry, game);
     return 0;
 }

@@ -3,25 +3,16 @@
 // looks like HTML is shown literally, a picture it names is never opened, and
 // a very long one is shown whole (to its box) without breaking anything.
 
-#include <sys/inotify.h>
-#include <unistd.h>
-
 #include <QAbstractItemView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTimer>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "UiFixture.h"
-#include "finance/ListingFiles.h"
-#include "market/Listings.h"
-#include "simulation/Tenants.h"
-#include "support/Homes.h"
+#include "RecordWorld.h"
 #include "ui/shell/QtDialogs.h"
 #include "ui/windows/BankerWindow.h"
 #include "ui/windows/BorrowingWindow.h"
@@ -37,45 +28,7 @@
 namespace deedwell::testing {
 namespace {
 
-namespace fs = std::filesystem;
 using namespace ui;
-
-// A file outside the program directory that tells whether anything opened it.
-class OpenProbe {
-  public:
-    OpenProbe() : path_(dir_.Path() / "probe.png") {
-        std::ofstream(path_) << "not a picture";
-        fd_ = inotify_init1(IN_NONBLOCK);
-        if (fd_ >= 0) inotify_add_watch(fd_, path_.c_str(), IN_OPEN | IN_ACCESS);
-    }
-    ~OpenProbe() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    OpenProbe(const OpenProbe&) = delete;
-    OpenProbe& operator=(const OpenProbe&) = delete;
-
-    std::string Path() const { return path_.string(); }
-    bool Watching() const { return fd_ >= 0; }
-    // Whether the file was opened or read since the last call.
-    bool Opened() {
-        char events[4096];
-        bool seen = false;
-        while (::read(fd_, events, sizeof events) > 0) seen = true;
-        return seen;
-    }
-
-  private:
-    TempDir dir_;
-    fs::path path_;
-    int fd_ = -1;
-};
-
-// Lays out and paints a window as the screen would, so that a label that
-// renders HTML would load its pictures now.
-void Render(QWidget* window) {
-    QCoreApplication::processEvents();
-    (void)window->grab();
-}
 
 // The values a hostile or careless record brings.
 struct Value {
@@ -86,39 +39,6 @@ const Value kValues[] = {
     {"markup", [](const OpenProbe&) { return std::string("<b>Elm</b> &amp; <i>Oak</i> <br>"); }},
     {"picture", [](const OpenProbe& p) { return "<img src=\"" + p.Path() + "\"> Elm"; }},
     {"very long", [](const OpenProbe&) { return std::string(100000, 'W'); }},
-};
-
-// A player with a home rented at an address of `text`, the name `text`, a
-// home owned from a listing whose address and description are `text`, and
-// a tax bill for that address.
-struct RecordWorld : UiGame {
-    explicit RecordWorld(const std::string& text) : value(text) {
-        WriteListing(shell, "5", With(With(SampleHouse(), "ADDRESS", text), "DESC", text));
-        rental = shell.records.ListRecords("renthouses").front();
-        ReplaceWholeFile(shell.records.RentalPath(rental),
-                         "|||ADDRESS|||" + text + "\r\n|||RENT|||700\r\n|||SF|||1000\r\n");
-        GameState& s = game.state;
-        s.PlayerName = text;
-        s.PlayerAge = "30";
-        s.MonthlyIncome = "4800";
-        s.Cash = 50000;
-        s.YearsPlayed = 1;
-        s.CurrentYear = 2026;
-        s.CurrentMonth = 1;
-        s.NetWorthGoal = "1000000";
-        s.GoalYears = 25;
-        s.HasHome = "YES";
-        s.HomeAddress = text;
-        s.HomeRent = 700;
-        OwnedHome home = BookedPurchase(ReadListing(shell.records, "5"));
-        home.waitPeriod = 0;
-        game.ledger.Append(home);
-        s.CurrentHouseNo = "1";  // the home the construction window shows
-        game.alerts.push_back({"(2026) Taxes are due for " + text, 1030, 0});
-        SelectAlert(game, 0);
-    }
-    std::string value;
-    std::string rental;
 };
 
 // A control shows `value` literally: a label's text holds it, or a list has
@@ -251,8 +171,8 @@ TEST(RecordText, AVeryLongAlertDoesNotWidenTheMainScreen) {
     EXPECT_LE(screen->minimumSizeHint().width(), width);
 }
 
-// The name remembered in default.var fills the new-game box, and START
-// carries it to the main screen.
+// The name remembered in default.var fills the new-game box, as much of it
+// as a player could type, and START carries it to the main screen.
 TEST(RecordText, TheRememberedNameReachesTheMainScreenLiterally) {
     for (const Value& v : kValues) {
         OpenProbe probe;
@@ -265,7 +185,7 @@ TEST(RecordText, TheRememberedNameReachesTheMainScreenLiterally) {
         Click(start, "Command1");
         auto* screen = g.registry.ShowUnlessShowing<MainScreen>();
         Render(screen);
-        EXPECT_EQ(g.game.state.PlayerName.substr(0, 1000), text.substr(0, 1000)) << v.what;
+        EXPECT_EQ(g.game.state.PlayerName, text.substr(0, NewGameWindow::kNameLength)) << v.what;
         EXPECT_TRUE(
             ShowsLiterally(screen, "VarLabel_0", QString::fromStdString(g.game.state.PlayerName)))
             << v.what;
@@ -273,7 +193,10 @@ TEST(RecordText, TheRememberedNameReachesTheMainScreenLiterally) {
     }
 }
 
-// Every kind of message box shows its text as plain text.
+// Every kind of message box shows its text as plain text: the whole of it,
+// or, when it is too long for a box on the screen, its beginning, with the
+// whole under "Show Details...". A long word's places to break show as
+// nothing.
 TEST(RecordText, MessageBoxesShowTheirTextLiterally) {
     for (const Value& v : kValues) {
         OpenProbe probe;
@@ -295,7 +218,15 @@ TEST(RecordText, MessageBoxesShowTheirTextLiterally) {
                 seen = true;
                 Render(box);
                 EXPECT_EQ(box->textFormat(), Qt::PlainText) << v.what;
-                EXPECT_EQ(box->text().toStdString(), text) << v.what;
+                const QString shown = box->text().remove(QChar(0x200B));
+                EXPECT_EQ(box->detailedText().isEmpty(), text.size() < 1000) << v.what;
+                if (box->detailedText().isEmpty()) {
+                    EXPECT_EQ(shown.toStdString(), text) << v.what;
+                } else {
+                    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << v.what;
+                    EXPECT_EQ(text.rfind(shown.chopped(1).toStdString(), 0), 0u) << v.what;
+                    EXPECT_EQ(box->detailedText().toStdString(), text) << v.what;
+                }
                 box->done(0);
             });
             show();
