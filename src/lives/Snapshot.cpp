@@ -21,8 +21,9 @@ using snapshot::Member;
 namespace {
 
 constexpr const char* kFormat = "deedwell life";
-// Far beyond any listing record the market writes; a longer one is damage.
-constexpr std::size_t kLongestListingRecord = 64 * 1024;
+// The longest record file the game reads (and so the writer saves); a
+// longer one is damage.
+constexpr std::size_t kLongestListingRecord = kMaxRecordFileBytes;
 
 // ------------------------------------------------------------ sections --
 // One writer and one reader per section of the document, under its key. To
@@ -209,7 +210,7 @@ void ReadListings(const Json& json, Snapshot& out, int) {
         }
         std::string text;
         snapshot::Take(content, text, where);
-        if (text.size() > kLongestListingRecord) Fail(where, "a record longer than 64 KiB");
+        if (text.size() > kLongestListingRecord) Fail(where, "a record longer than 1 MiB");
         out.listings.emplace(number, std::move(text));
     }
 }

@@ -15,8 +15,10 @@
 
 #include <string_view>
 
+#include "lives/Pieces.h"
 #include "lives/Snapshot.h"
 #include "market/Listings.h"
+#include "records/RecordFiles.h"
 
 namespace deedwell::snapshot {
 
@@ -32,8 +34,12 @@ struct Range {
 // market builds brings in some $10,000,000,000, while the record files'
 // ceiling still lets a player who writes his own listings pass it.
 inline constexpr double kMostMoney = 1e15;
-// Far beyond any text the game writes (a name, an address, a path).
-inline constexpr std::size_t kLongestText = 64 * 1024;
+// The game's texts come from record files of at most kMaxRecordFileBytes (an
+// address, a title), with a few of its own words around them.
+inline constexpr std::size_t kLongestText = 2 * kMaxRecordFileBytes;
+// What the player typed: the name box took a name of any length before it
+// took 40 characters, and a life saved with one keeps loading.
+inline constexpr std::size_t kLongestTyped = kLargestDocument;
 
 enum class TextIs {
     Any,      // any text of up to `most` bytes
@@ -99,10 +105,10 @@ template <>
 struct Fields<GameState> {
     template <class State, class Visit>
     static void Each(State& s, Visit&& v) {
-        v({"PlayerName", kText}, s.PlayerName);
+        v({"PlayerName", {.most = kLongestTyped}}, s.PlayerName);
         // An age of 1 to 120 when the life began (as typed, spaces and all),
         // one more each new year.
-        v({"PlayerAge", {{0, 99999, true}, kLongestText, TextIs::Number, true}}, s.PlayerAge);
+        v({"PlayerAge", {{0, 99999, true}, kLongestTyped, TextIs::Number, true}}, s.PlayerAge);
         v({"MonthlyIncome", kMoneyText}, s.MonthlyIncome);
         v({"Cash", kMoney}, s.Cash);
         v({"CashAtMonthStart", kMoney, 1, 1}, s.CashAtMonthStart);

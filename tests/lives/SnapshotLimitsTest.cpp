@@ -67,7 +67,7 @@ void OwnListing81(Game& game) {
 }
 
 std::vector<LimitCase> LimitCases() {
-    const std::string longName(64 * 1024 + 1, 'R');
+    const std::string longText(2 * kMaxRecordFileBytes + 1, 'R');
     return {
         {"cash of an instant win", "/state/Cash", 1e308, [](Game& g) { g.state.Cash = 1e308; },
          "state.Cash: above 1000000000000000"},
@@ -84,9 +84,9 @@ std::vector<LimitCase> LimitCases() {
         {"a home flag of another game", "/state/HasHome", "MAYBE",
          [](Game& g) { g.state.HasHome = "MAYBE"; },
          "state.HasHome: not one of \"\", \"NO\", \"YES\""},
-        {"a name past 64 KiB", "/state/PlayerName", longName,
-         [longName](Game& g) { g.state.PlayerName = longName; },
-         "state.PlayerName: a text longer than 64 KiB"},
+        {"an address past 2 MiB", "/state/HomeAddress", longText,
+         [longText](Game& g) { g.state.HomeAddress = longText; },
+         "state.HomeAddress: a text longer than 2 MiB"},
         {"an age in words", "/state/PlayerAge", "thirty",
          [](Game& g) { g.state.PlayerAge = "thirty"; },
          "state.PlayerAge: \"thirty\" is not a number"},
