@@ -65,26 +65,25 @@ std::string InProgramDirectory(const Game& game, const std::string& picture) {
 std::string RowName(std::size_t row) { return snapshot::At("ledger", row); }
 
 // The owned homes against their records: each home owned once, and as many
-// units as its record says. `record(listing)` is the record's text, or
-// nullptr when there is none.
-template <class Records>
-void CheckHomesAgainstRecords(const std::vector<OwnedHome>& homes, Records record) {
-    std::set<std::string> owned;
+// units as its record says. `unitsOf(listing)` points to the UNITS its record
+// holds, or is nullptr when there is no record.
+template <class UnitsOf>
+void CheckHomesAgainstRecords(const std::vector<OwnedHome>& homes, UnitsOf unitsOf) {
+    std::set<std::string_view> owned;
     for (std::size_t i = 0; i < homes.size(); ++i) {
         const OwnedHome& home = homes[i];
-        const std::string where = RowName(i);
         if (!owned.insert(home.listing).second) {
-            Fail(where + ".listing", "listing " + home.listing + " is owned twice");
+            Fail(RowName(i) + ".listing", "listing " + home.listing + " is owned twice");
         }
-        const std::string* text = record(home.listing);
-        if (!text) Fail(where, "the record of listing " + home.listing + " is missing");
-        const auto units = ParseNumber(FindRecordValue(*text, "UNITS"));
+        const std::optional<double>* record = unitsOf(home.listing);
+        if (!record) Fail(RowName(i), "the record of listing " + home.listing + " is missing");
+        const std::optional<double>& units = *record;
         if (!units || *units < 1 || *units > kMaxListingUnits || *units != std::floor(*units)) {
             Fail("listings." + home.listing, "UNITS is not a whole number from 1 to 1000");
         }
         if (home.units.empty() || static_cast<double>(home.units.size()) != *units) {
-            Fail(where + ".units", std::to_string(home.units.size()) + " units, but listing " +
-                                       home.listing + " has " + NumberText(*units));
+            Fail(RowName(i) + ".units", std::to_string(home.units.size()) + " units, but listing " +
+                                            home.listing + " has " + NumberText(*units));
         }
     }
 }
@@ -184,7 +183,7 @@ std::string WriteListings(const Game& game, SnapshotCache& cache) {
     // What the reader asks of the homes, so a life saved can be continued.
     CheckHomesAgainstRecords(game.ledger.Rows(), [&](const std::string& number) {
         const auto found = listings.find(number);
-        return found == listings.end() ? nullptr : &found->second->content;
+        return found == listings.end() ? nullptr : &found->second->units;
     });
     std::size_t size = 2;
     for (const auto& [number, file] : listings) size += number.size() + file->json.size() + 4;
@@ -365,10 +364,14 @@ Snapshot ReadSnapshot(std::string_view text) {
             if (!known) Fail(key, "not a section this game knows");
         }
     }
-    CheckHomesAgainstRecords(out.ledger.Rows(), [&](const std::string& number) {
-        const auto found = out.listings.find(number);
-        return found == out.listings.end() ? nullptr : &found->second;
-    });
+    std::optional<double> units;
+    CheckHomesAgainstRecords(out.ledger.Rows(),
+                             [&](const std::string& number) -> const std::optional<double>* {
+                                 const auto found = out.listings.find(number);
+                                 if (found == out.listings.end()) return nullptr;
+                                 units = ParseNumber(FindRecordValue(found->second, "UNITS"));
+                                 return &units;
+                             });
     CheckSelectedAlert(out.screen, out.alerts.size());
     return out;
 }

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -77,6 +78,7 @@ class SnapshotCache {
     struct ListingFile {
         std::string content;
         std::string json;  // the content as a JSON string, as a snapshot writes it
+        std::optional<double> units;  // its UNITS, checked against an owned home's units
     };
     // The file `name` of the folder open as `folder` (a descriptor; its path
     // is `folderPath`), read whole (ReadWholeFile), from the cache when
