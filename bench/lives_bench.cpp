@@ -1,6 +1,7 @@
 // Saving the largest life: every listing of the market owned (81 homes),
-// 2,000 alerts and eight years of books. An autosave runs after every action, so the whole save (snapshot, packing and
-// the store's transaction) must stay within a few milliseconds. The store
+// 2,000 alerts and eight years of books. An autosave runs after every
+// action, so the whole save (snapshot, packing and the store's transaction)
+// must stay within a few milliseconds. The store
 // keeps what its last save wrote (SnapshotCache), so the benchmarks of the
 // store measure saves after the first.
 

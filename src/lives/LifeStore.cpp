@@ -6,6 +6,7 @@
 #include <new>
 #include <system_error>
 
+#include "lives/Checkpointer.h"
 #include "lives/LifeRow.h"
 #include "lives/Lives.h"
 #include "lives/PieceTable.h"
@@ -183,7 +184,9 @@ LifeStore::LifeStore(std::filesystem::path file, std::unique_ptr<SQLite::Databas
       pieces_(std::make_unique<PieceTable>()) {}
 LifeStore::LifeStore(LifeStore&&) noexcept = default;
 LifeStore& LifeStore::operator=(LifeStore&& other) noexcept {
-    // The piece table's statements are on the database: they go first.
+    // The checkpointer watches the database, and the piece table's
+    // statements are on it: they go first.
+    checkpointer_ = std::move(other.checkpointer_);
     pieces_ = std::move(other.pieces_);
     db_ = std::move(other.db_);
     file_ = std::move(other.file_);
@@ -210,7 +213,10 @@ LifeStore LifeStore::Open(const std::filesystem::path& file, int busyMillisecond
             db->exec("PRAGMA synchronous = NORMAL");
         }
         db->exec("PRAGMA foreign_keys = ON");
-        return LifeStore(file, std::move(db), writable);
+        LifeStore store(file, std::move(db), writable);
+        // Saves flush nothing; the log reaches the disk from another thread.
+        if (writable) store.checkpointer_ = Checkpointer::Start(store.db_->getHandle(), file);
+        return store;
     } catch (const SQLite::Exception& e) {
         Rethrow(e, file, "opening the saved lives");
     }
@@ -250,7 +256,7 @@ void LifeStore::CheckWritable(const char* refused) const {
     if (!stopped_.empty()) throw StoreError(Kind::Unavailable, stopped_);
 }
 
-std::string LifeStore::Document(const Game& game) {
+const std::string& LifeStore::Document(const Game& game) {
     try {
         return WriteSnapshot(game, written_);
     } catch (const SnapshotError& e) {
@@ -261,7 +267,7 @@ std::string LifeStore::Document(const Game& game) {
 std::int64_t LifeStore::StartLife(const std::string& name, const Game& game) {
     CheckWritable("the life is not saved.");
     // Everything that can fail without the store comes first.
-    const std::string document = Document(game);
+    const std::string& document = Document(game);
     std::int64_t id = 0;
     Write("starting a saved life", [&] {
         const std::int64_t now = Now();
@@ -289,7 +295,7 @@ std::int64_t LifeStore::CurrentBranch(std::int64_t life) const {
 
 void LifeStore::Save(std::int64_t life, const Game& game) {
     CheckWritable("the game is not saved.");
-    const std::string document = Document(game);
+    const std::string& document = Document(game);
     Write("saving the game", [&] { StoreHead(life, CurrentBranch(life), game, document); });
 }
 

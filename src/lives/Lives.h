@@ -35,11 +35,13 @@
 // snapshot. The file is kept with SQLite's write-ahead log and normal
 // syncs: a save is one transaction appended to lives.sqlite-wal, so a kill
 // at any moment leaves every finished save and the store opens as it was
-// (the kill test proves it); a power cut may lose the last few saves but
-// never damages the file. The rollback journal with full syncs was as safe
-// against a kill but spent two disk flushes on every save, far beyond the
-// few milliseconds an autosave may take. A closed store is one file: closing
-// folds the log back into lives.sqlite.
+// (the kill test proves it); a power cut may lose the saves of the last half
+// second but never damages the file. No save waits for the disk: the log is
+// flushed and folded into lives.sqlite by a thread of its own shortly after
+// the saves (Checkpointer.h). The rollback journal with full syncs was as
+// safe against a kill but spent two disk flushes on every save, far beyond
+// the few milliseconds an autosave may take. A closed store is one file:
+// closing folds the log back into lives.sqlite.
 //
 // How the windows use it:
 //   - at start-up: LifeStore::Open(dataRoot / kStoreFileName). A StoreError
@@ -85,6 +87,7 @@ class Database;
 
 namespace deedwell {
 
+class Checkpointer;
 class PieceTable;
 struct LifeRow;
 
@@ -206,7 +209,7 @@ private:
     // Throws StoreError when saves are refused (read-only, or Stopped);
     // `refused` ends the read-only message ("the game is not saved.").
     void CheckWritable(const char* refused) const;
-    std::string Document(const Game& game);
+    const std::string& Document(const Game& game);
     // Runs `change` as one immediate transaction, once more should another
     // program have let go of a piece it counted on; `doing` names it in the
     // StoreError.
@@ -242,6 +245,7 @@ private:
     std::unique_ptr<PieceTable> pieces_;
     std::function<std::int64_t()> clock_;
     std::string stopped_;  // why saves are refused after a failed undo; empty while they are not
+    std::unique_ptr<Checkpointer> checkpointer_;  // goes before the database
 };
 
 // Renames a refused store to "<file>.bad-YYYYMMDD-HHMMSS" (with "-2", "-3",

@@ -35,12 +35,14 @@ Manifest PieceTable::Put(SQLite::Database& db, std::string_view document) {
     ForgetIfChangedElsewhere(db);
     Manifest manifest;
     manifest.documentKey = PieceKey(document);
-    const std::vector<std::string_view> pieces = CutIntoPieces(document);
+    const std::vector<DocumentPieces::Piece>& pieces = cuts_.Cut(document);
     manifest.pieces.reserve(pieces.size());
-    for (const std::string_view piece : pieces) {
-        std::string key = PieceKey(piece);
-        const auto known = known_.find(key);
-        manifest.pieces.push_back(known != known_.end() ? known->second : Add(db, key, piece));
+    std::size_t start = 0;
+    for (const DocumentPieces::Piece& piece : pieces) {
+        const std::string_view text = document.substr(start, piece.end - start);
+        start = piece.end;
+        const auto known = known_.find(piece.key);
+        manifest.pieces.push_back(known != known_.end() ? known->second : Add(db, piece.key, text));
     }
     return manifest;
 }

@@ -71,6 +71,8 @@ class PieceTable {
     SQLite::Statement& Prepared(SQLite::Database& db, int which);
     void Drop(SQLite::Database& db, std::int64_t id);
 
+    // The last document's pieces: the next one is cut only where it differs.
+    DocumentPieces cuts_;
     // Hash -> id of the pieces known to be stored, so an unchanged piece
     // costs no query. Only as long as no other connection commits: another
     // program that drops a piece frees its id, and SQLite gives a freed

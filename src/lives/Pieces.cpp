@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <unordered_map>
 
 #include "lives/Snapshot.h"
 
@@ -47,6 +49,9 @@ std::size_t CutAfter(std::string_view text, std::size_t start) {
     return last;
 }
 
+// An old piece is known again by its first bytes.
+constexpr std::size_t kProbe = 32;
+
 }  // namespace
 
 std::vector<std::string_view> CutIntoPieces(std::string_view document) {
@@ -68,6 +73,47 @@ std::string PieceKey(std::string_view piece) {
         key[8 + i] = static_cast<char>((hash.high64 >> (8 * i)) & 0xFF);
     }
     return key;
+}
+
+const std::vector<DocumentPieces::Piece>& DocumentPieces::Cut(std::string_view document) {
+    const std::string_view before = document_;
+    const std::vector<Piece> old = std::move(pieces_);
+    pieces_.clear();
+    const auto startOf = [&](std::size_t k) { return k == 0 ? std::size_t{0} : old[k - 1].end; };
+    // The text from a cut on decides where the next cut is: an old piece
+    // found whole at a cut of the new document is a piece of it as it was,
+    // unless the old document's end cut it short.
+    const auto foundAt = [&](std::size_t k, std::size_t start) {
+        const std::size_t from = startOf(k);
+        const std::size_t size = old[k].end - from;
+        return start + size <= document.size() &&
+               (old[k].end < before.size() || start + size == document.size()) &&
+               std::memcmp(before.data() + from, document.data() + start, size) == 0;
+    };
+    std::unordered_map<std::string_view, std::size_t> byFirstBytes;
+    byFirstBytes.reserve(old.size());
+    for (std::size_t k = 0; k < old.size(); ++k)
+        byFirstBytes.emplace(before.substr(startOf(k), kProbe), k);
+    std::size_t start = 0;
+    std::size_t next = 0;  // the old piece that may follow the last one found
+    while (start < document.size()) {
+        if (next >= old.size() || !foundAt(next, start)) {
+            const auto known = byFirstBytes.find(document.substr(start, kProbe));
+            next = known != byFirstBytes.end() && foundAt(known->second, start) ? known->second
+                                                                                : old.size();
+        }
+        if (next < old.size()) {
+            start += old[next].end - startOf(next);
+            pieces_.push_back({start, old[next].key});
+            ++next;
+            continue;
+        }
+        const std::size_t end = CutAfter(document, start);
+        pieces_.push_back({end, PieceKey(document.substr(start, end - start))});
+        start = end;
+    }
+    document_.assign(document);  // into the buffer of the last one
+    return pieces_;
 }
 
 std::string WriteManifest(const Manifest& manifest) {

@@ -34,6 +34,24 @@ std::vector<std::string_view> CutIntoPieces(std::string_view document);
 // The piece's name in the store: 16 bytes of hash.
 std::string PieceKey(std::string_view piece);
 
+// The pieces of one document after another, as CutIntoPieces and PieceKey
+// give them. Each save's document is mostly the one before (an action
+// changes a few records in a long text): a piece of the last document found
+// whole where the new one has a cut is kept with its name, and only the
+// text around the changes is cut and named anew.
+class DocumentPieces {
+  public:
+    struct Piece {
+        std::size_t end;  // where it ends in the document; it starts where the one before ends
+        std::string key;  // PieceKey
+    };
+    const std::vector<Piece>& Cut(std::string_view document);
+
+  private:
+    std::string document_;  // the last one cut
+    std::vector<Piece> pieces_;
+};
+
 // The largest snapshot document the store takes or reads. A life played a
 // hundred years stays under 700 KB, and each alert it keeps adds about 100
 // bytes: this leaves room for some 300,000 alerts. Anything larger is damage

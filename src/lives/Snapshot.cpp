@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <system_error>
 
 #include "common/Numbers.h"
+#include "lives/SnapshotLists.h"
 #include "lives/SnapshotValues.h"
 #include "records/RecordFiles.h"
 
@@ -49,8 +51,8 @@ Json StateJson(const Game& game) {
     return state;
 }
 
-std::string WriteState(const Game& game, SnapshotCache&) {
-    return snapshot::Text(StateJson(game));
+void WriteState(const Game& game, SnapshotCache&, std::string& out) {
+    out += snapshot::Text(StateJson(game));
 }
 
 void ReadState(const Json& json, Snapshot& out, int version) {
@@ -88,8 +90,8 @@ void CheckHomesAgainstRecords(const std::vector<OwnedHome>& homes, UnitsOf units
     }
 }
 
-std::string WriteLedger(const Game& game, SnapshotCache& cache) {
-    return snapshot::ListText(game.ledger.Rows(), cache.rows, snapshot::kMostOwned, "ledger");
+void WriteLedger(const Game& game, SnapshotCache& cache, std::string& out) {
+    out += snapshot::ListText(game.ledger.Rows(), cache.rows, snapshot::kMostOwned, "ledger");
 }
 
 void ReadLedger(const Json& json, Snapshot& out, int version) {
@@ -98,8 +100,8 @@ void ReadLedger(const Json& json, Snapshot& out, int version) {
     for (OwnedHome& home : homes) out.ledger.Append(std::move(home));
 }
 
-std::string WriteAlerts(const Game& game, SnapshotCache& cache) {
-    return snapshot::ListText(game.alerts, cache.alerts, snapshot::kMostAlerts, "alerts");
+void WriteAlerts(const Game& game, SnapshotCache& cache, std::string& out) {
+    out += snapshot::ListText(game.alerts, cache.alerts, snapshot::kMostAlerts, "alerts");
 }
 
 void ReadAlerts(const Json& json, Snapshot& out, int version) {
@@ -113,9 +115,9 @@ void CheckSelectedAlert(const MainScreenData& screen, std::size_t alerts) {
     }
 }
 
-std::string WriteScreen(const Game& game, SnapshotCache&) {
+void WriteScreen(const Game& game, SnapshotCache&, std::string& out) {
     CheckSelectedAlert(game.screen, game.alerts.size());
-    return snapshot::Text(snapshot::PutRecord(game.screen, "screen"));
+    out += snapshot::Text(snapshot::PutRecord(game.screen, "screen"));
 }
 
 void ReadScreen(const Json& json, Snapshot& out, int version) {
@@ -127,8 +129,8 @@ Json RandomJson(const Game& game) {
     return state.empty() ? Json(nullptr) : Json(state);
 }
 
-std::string WriteRandom(const Game& game, SnapshotCache&) {
-    return snapshot::Text(RandomJson(game));
+void WriteRandom(const Game& game, SnapshotCache&, std::string& out) {
+    out += snapshot::Text(RandomJson(game));
 }
 
 void ReadRandom(const Json& json, Snapshot& out, int) {
@@ -161,7 +163,7 @@ class Folder {
     int fd_;
 };
 
-std::string WriteListings(const Game& game, SnapshotCache& cache) {
+void WriteListings(const Game& game, SnapshotCache& cache, std::string& out) {
     std::map<std::string, const SnapshotCache::ListingFile*>
         listings;  // in the order JSON keeps keys
     // The market's listings are the files "0.var" to "80.var" that exist
@@ -185,19 +187,16 @@ std::string WriteListings(const Game& game, SnapshotCache& cache) {
         const auto found = listings.find(number);
         return found == listings.end() ? nullptr : &found->second->units;
     });
-    std::size_t size = 2;
-    for (const auto& [number, file] : listings) size += number.size() + file->json.size() + 4;
-    std::string text;
-    text.reserve(size);
-    text += '{';
+    out += '{';
+    bool first = true;
     for (const auto& [number, file] : listings) {
-        if (text.size() > 1) text += ',';
-        text += snapshot::Text(Json(number));
-        text += ':';
-        text += file->json;
+        if (!first) out += ',';
+        first = false;
+        out += snapshot::Text(Json(number));
+        out += ':';
+        out += file->json;
     }
-    text += '}';
-    return text;
+    out += '}';
 }
 
 void ReadListings(const Json& json, Snapshot& out, int) {
@@ -214,14 +213,14 @@ void ReadListings(const Json& json, Snapshot& out, int) {
     }
 }
 
-std::string WriteBooks(const Game& game, SnapshotCache& cache) {
-    return snapshot::BooksText(game, cache);
+void WriteBooks(const Game& game, SnapshotCache& cache, std::string& out) {
+    out += snapshot::BooksText(game, cache);
 }
 
 struct Section {
     const char* key;
     int sinceVersion;  // snapshots older than this do not have the section
-    std::string (*write)(const Game&, SnapshotCache&);  // the section's JSON text
+    void (*write)(const Game&, SnapshotCache&, std::string&);  // appends the section's JSON text
     void (*read)(const Json&, Snapshot&, int version);
 };
 
@@ -236,6 +235,29 @@ constexpr Section kSections[] = {
     // The books came into version 1 part way: its later snapshots have them.
     {"books", 2, WriteBooks, snapshot::ReadBooks},
 };
+
+void WriteFormat(const Game&, SnapshotCache&, std::string& out) {
+    out += snapshot::Text(Json(kFormat));
+}
+
+void WriteVersion(const Game&, SnapshotCache&, std::string& out) {
+    out += snapshot::Text(Json(kSnapshotVersion));
+}
+
+// Every member of the document, in the order a JSON object keeps its keys.
+const std::vector<const Section*>& InKeyOrder() {
+    static const Section format{"format", 1, WriteFormat, nullptr};
+    static const Section version{"version", 1, WriteVersion, nullptr};
+    static const std::vector<const Section*> order = [] {
+        std::vector<const Section*> all{&format, &version};
+        for (const Section& section : kSections) all.push_back(&section);
+        std::sort(all.begin(), all.end(), [](const Section* a, const Section* b) {
+            return std::string_view(a->key) < std::string_view(b->key);
+        });
+        return all;
+    }();
+    return order;
+}
 
 // ------------------------------------------------------------ document --
 
@@ -318,29 +340,23 @@ int VersionOf(const Json& json) {
 
 std::string WriteSnapshot(const Game& game) {
     SnapshotCache once;
-    return WriteSnapshot(game, once);
+    WriteSnapshot(game, once);
+    return std::move(once.document);
 }
 
-std::string WriteSnapshot(const Game& game, SnapshotCache& cache) {
+const std::string& WriteSnapshot(const Game& game, SnapshotCache& cache) {
     // Each section is written as text, so unchanged parts are reused; put
     // together with the keys in order they are the text one JSON value
-    // would dump.
-    std::map<std::string, std::string> sections{
-        {"format", snapshot::Text(Json(kFormat))},
-        {"version", snapshot::Text(Json(kSnapshotVersion))},
-    };
-    for (const Section& section : kSections) sections[section.key] = section.write(game, cache);
-    std::size_t size = 2;
-    for (const auto& [key, text] : sections) size += key.size() + text.size() + 4;
-    std::string document;
-    document.reserve(size);
+    // would dump. The document's buffer is the last one's, used again.
+    std::string& document = cache.document;
+    document.clear();
     document += '{';
-    for (const auto& [key, text] : sections) {
+    for (const Section* section : InKeyOrder()) {
         if (document.size() > 1) document += ',';
         document += '"';
-        document += key;
+        document += section->key;
         document += "\":";
-        document += text;
+        section->write(game, cache, document);
     }
     document += '}';
     return document;

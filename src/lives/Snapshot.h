@@ -86,15 +86,45 @@ class SnapshotCache {
     const ListingFile* ReadListing(int folder, const std::string& folderPath,
                                    const std::string& name);
 
-    // The JSON text of the ledger rows and alerts last written, by the
-    // bytes of the values each was written from: a record unchanged keeps
-    // its text wherever it moved in its list (paying an alert moves every
-    // alert after it).
-    using RecordTexts = std::unordered_map<std::string, std::string>;
-    RecordTexts rows;
-    RecordTexts alerts;
-    RecordTexts history;   // the books' months
-    RecordTexts accounts;  // the books' accounts of the homes owned
+    // A list of records as the last snapshot wrote it: the bytes of each
+    // record's values, one after the other, and the list's JSON text, with
+    // where each record ends in both. A record whose bytes are unchanged
+    // keeps its text wherever it moved in its list; the runs of records
+    // that stayed together (paying an alert moves every one after it, a
+    // month adds a few at the end) are copied whole, so a list of 20,000
+    // alerts costs a save little more than a comparison of their bytes.
+    struct ListTexts {
+        std::string bytes;
+        std::vector<std::size_t> byteEnds;
+        std::string text;  // "[...]"
+        std::vector<std::size_t> textEnds;
+
+        std::string_view RecordBytes(std::size_t record) const;
+        // Appends the bytes and text of `count` records of `from`, from
+        // `first` on (the text's comma before them is already written).
+        void CopyRun(const ListTexts& from, std::size_t first, std::size_t count);
+        void Clear();
+    };
+    // A list's texts, and room for the next ones: the buffers of a long
+    // list are used again rather than asked of the system anew, which
+    // costs a page fault for every 4 KiB of them.
+    struct KeptList {
+        ListTexts last;
+        ListTexts next;
+        std::vector<std::ptrdiff_t> same;  // for each record, the one of `last` it repeats
+    };
+    KeptList rows;
+    KeptList alerts;
+    KeptList history;      // the books' months
+    KeptList accounts;     // the books' accounts of the homes owned
+    std::string document;  // the last snapshot written
+
+    // For each record of `moved` (its bytes alone; the list's record
+    // `at[k]`), a record of `kept` from `from` to `to` with the same bytes,
+    // whose index goes into `same[at[k]]`.
+    static void MatchMoved(const ListTexts& kept, std::size_t from, std::size_t to,
+                           const ListTexts& moved, const std::vector<std::size_t>& at,
+                           std::vector<std::ptrdiff_t>& same);
 
   private:
     struct Entry {
@@ -110,9 +140,9 @@ class SnapshotCache {
 // nothing, when the game holds a value no snapshot may hold (a number that
 // is not finite) or an owned listing's record file cannot be read. The
 // second form reuses what `cache` kept of the snapshot before, and keeps
-// this one's.
+// this one's; its text is the cache's until the next write.
 std::string WriteSnapshot(const Game& game);
-std::string WriteSnapshot(const Game& game, SnapshotCache& cache);
+const std::string& WriteSnapshot(const Game& game, SnapshotCache& cache);
 
 // Parses and checks a snapshot document. Throws SnapshotError naming the
 // first value at fault; never touches a game.

@@ -3,12 +3,13 @@
 // grows by a row a month and the accounts change with every month's rent:
 // each row's text is kept for the next autosave, as the ledger's are.
 
+#include "lives/SnapshotLists.h"
 #include "lives/SnapshotValues.h"
 
 namespace deedwell::snapshot {
 
 std::string BooksText(const Game& game, SnapshotCache& cache) {
-    SnapshotCache::RecordTexts once;  // two accounts at most: nothing worth keeping
+    SnapshotCache::KeptList once;  // two accounts at most: nothing worth keeping
     // The members in the order an object keeps its keys.
     std::string text = "{\"history\":";
     text += ListText(game.history, cache.history, kHistoryMonths, "books.history");

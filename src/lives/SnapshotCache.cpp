@@ -51,4 +51,43 @@ const SnapshotCache::ListingFile* SnapshotCache::ReadListing(int folder,
     return &stored.file;
 }
 
+std::string_view SnapshotCache::ListTexts::RecordBytes(std::size_t record) const {
+    const std::size_t from = record == 0 ? 0 : byteEnds[record - 1];
+    return std::string_view(bytes).substr(from, byteEnds[record] - from);
+}
+
+void SnapshotCache::ListTexts::CopyRun(const ListTexts& from, std::size_t first,
+                                       std::size_t count) {
+    const std::size_t last = first + count - 1;
+    const std::size_t bytesFrom = first == 0 ? 0 : from.byteEnds[first - 1];
+    const std::size_t bytesBase = bytes.size();
+    bytes.append(from.bytes, bytesFrom, from.byteEnds[last] - bytesFrom);
+    const std::size_t textFrom = first == 0 ? 1 : from.textEnds[first - 1] + 1;  // past '[' or ','
+    const std::size_t textBase = text.size();
+    text.append(from.text, textFrom, from.textEnds[last] - textFrom);
+    for (std::size_t k = first; k <= last; ++k) {
+        byteEnds.push_back(bytesBase + from.byteEnds[k] - bytesFrom);
+        textEnds.push_back(textBase + from.textEnds[k] - textFrom);
+    }
+}
+
+void SnapshotCache::ListTexts::Clear() {
+    bytes.clear();
+    byteEnds.clear();
+    text.clear();
+    textEnds.clear();
+}
+
+void SnapshotCache::MatchMoved(const ListTexts& kept, std::size_t from, std::size_t to,
+                               const ListTexts& moved, const std::vector<std::size_t>& at,
+                               std::vector<std::ptrdiff_t>& same) {
+    std::unordered_map<std::string_view, std::size_t> where;
+    where.reserve(to - from);
+    for (std::size_t i = from; i < to; ++i) where.emplace(kept.RecordBytes(i), i);
+    for (std::size_t k = 0; k < at.size(); ++k) {
+        const auto found = where.find(moved.RecordBytes(k));
+        if (found != where.end()) same[at[k]] = static_cast<std::ptrdiff_t>(found->second);
+    }
+}
+
 }  // namespace deedwell

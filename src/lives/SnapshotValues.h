@@ -195,59 +195,6 @@ void AppendBytes(std::string& out, const std::vector<T>& values) {
     AppendBytes(out, values.size());
     for (const T& value : values) AppendBytes(out, value);
 }
-template <Record R>
-void AppendRecordBytes(std::string& out, const R& record) {
-    Fields<R>::Each(record, [&](const Field& field, const auto& value) {
-        if (!field.SavedIn(kSnapshotVersion)) return;
-        if constexpr (Record<std::decay_t<decltype(value)>>) {
-            AppendRecordBytes(out, value);
-        } else {
-            AppendBytes(out, value);
-        }
-    });
-}
-
-// A list of records as a JSON array's text: each record's text is kept in
-// `texts` under the bytes of its values, and reused while a record of those
-// values is in the list. `where` names the list in a refusal ("ledger" for
-// "ledger[2].rent"); a list of more than `most` records is refused.
-template <Record R>
-std::string ListText(const std::vector<R>& records, SnapshotCache::RecordTexts& texts,
-                     std::size_t most, const std::string& where) {
-    CheckLength(records.size(), most, where);
-    SnapshotCache::RecordTexts now;
-    now.reserve(records.size());
-    std::vector<const std::string*> parts(records.size());
-    std::size_t size = 2;
-    try {
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            std::string key;
-            AppendRecordBytes(key, records[i]);
-            auto at = now.find(key);
-            if (at == now.end()) {
-                const auto before = texts.find(key);
-                std::string json = before != texts.end() ? std::move(before->second)
-                                                         : RecordText(records[i], At(where, i));
-                at = now.emplace(std::move(key), std::move(json)).first;
-            }
-            parts[i] = &at->second;  // a map's values stay where they are
-            size += at->second.size() + 1;
-        }
-    } catch (...) {
-        texts.clear();  // some texts were taken out: none may be reused
-        throw;
-    }
-    std::string text;
-    text.reserve(size);
-    text += '[';
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        if (i > 0) text += ',';
-        text += *parts[i];
-    }
-    text += ']';
-    texts = std::move(now);
-    return text;
-}
 
 // A record from a snapshot of `version`, through its field list: every
 // field that version holds, checked; a field added since may be there or

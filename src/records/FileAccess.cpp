@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <system_error>
 
+#include "records/FolderFlusher.h"
+
 namespace deedwell {
 namespace fs = std::filesystem;
 
@@ -24,15 +26,6 @@ bool WriteAll(int fd, std::string_view content) {
         content.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
-}
-
-// The rename is an entry of the folder: only flushing the folder keeps it
-// through a power loss. File systems that cannot flush a folder say so with
-// EINVAL; the write itself has still happened.
-void FlushFolder(const fs::path& folder) {
-    const FileHandle dir(
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.IsOpen()) ::fsync(dir.Get());
 }
 
 bool ProcessIsRunning(long pid) {
@@ -120,8 +113,13 @@ bool WriteFileDurably(const fs::path& path, std::string_view content) {
         ::unlink(temp.c_str());
         return false;
     }
-    FlushFolder(path.parent_path());
+    // The rename is an entry of the folder: flushed on the flusher's thread.
+    FolderFlusher::Instance().Add(path.parent_path());
     return true;
+}
+
+void FlushWrittenFolders() {
+    FolderFlusher::Instance().Wait();
 }
 
 long TemporaryFileOwner(std::string_view fileName) {

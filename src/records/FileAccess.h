@@ -8,7 +8,8 @@
 // is not (a pipe opened for reading would block until a writer comes, that
 // is for ever). Writes go through a temporary file that is flushed to disk
 // before it is renamed over the old one, so a kill or a power loss leaves
-// either the old file or the new one, never a torn one.
+// either the old file or the new one, never a torn one; a kill loses no
+// write, and a power loss at most the ones of its last moments.
 
 #include <cstdint>
 #include <filesystem>
@@ -48,9 +49,13 @@ bool ReadRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes,
 
 // Replaces the file at `path` with `content`: writes `path`.tmp<process id>
 // (never through a link planted there), flushes it to disk, renames it over
-// `path`, and flushes the folder so that the rename itself is kept. On any
-// failure the old file is left as it was and the temporary file is removed.
+// `path`, and has the folder flushed so that the rename itself is kept
+// (FolderFlusher.h: on another thread, right after). On any failure the old
+// file is left as it was and the temporary file is removed.
 bool WriteFileDurably(const std::filesystem::path& path, std::string_view content);
+
+// Returns once the folders of every write made so far are flushed.
+void FlushWrittenFolders();
 
 // The process id in the name of a temporary file of WriteFileDurably
 // ("default.var.tmp4242" gives 4242), or 0 when the name is not one.

@@ -83,6 +83,48 @@ TEST(Pieces, AChangeStaysInThePiecesAroundIt) {
     }
 }
 
+// Documents one after another, each an edit of the one before: the pieces
+// found again from what the documents share are the whole document's.
+TEST(Pieces, ADocumentCutAfterAnotherHasTheCutsOfItsOwn) {
+    const std::string records = Records(4000, 3);
+    const auto Changed = [](std::string text, std::size_t at, std::size_t drop,
+                            const std::string& put) { return text.replace(at, drop, put); };
+    const struct {
+        const char* what;
+        std::string document;
+    } documents[] = {
+        {"first", records},
+        {"the same", records},
+        {"a record changed near the front", Changed(records, 700, 3, "123")},
+        {"one gone from the middle", Changed(records, 150000, 90, "")},
+        {"new ones at the end", records + Records(50, 4)},
+        {"new ones at the front", Records(50, 5) + records},
+        {"changed in two places", Changed(Changed(records, 9000, 1, "7"), 200000, 0, "{}")},
+        {"the end cut off", records.substr(0, 100000)},
+        {"twice itself", records.substr(0, 100000) + records.substr(0, 100000)},
+        {"all new", Records(3000, 6)},
+        {"small", "{}"},
+        {"empty", ""},
+        {"whole again", records},
+    };
+    DocumentPieces cuts;
+    for (const auto& d : documents) {
+        SCOPED_TRACE(d.what);
+        std::vector<DocumentPieces::Piece> expected;
+        std::size_t end = 0;
+        for (std::string_view piece : CutIntoPieces(d.document)) {
+            end += piece.size();
+            expected.push_back({end, PieceKey(piece)});
+        }
+        const auto& got = cuts.Cut(d.document);
+        ASSERT_EQ(got.size(), expected.size());
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].end, expected[i].end) << i;
+            EXPECT_EQ(got[i].key, expected[i].key) << i;
+        }
+    }
+}
+
 TEST(Pieces, AManifestListsItsPiecesAndAnythingElseIsNone) {
     const std::vector<std::int64_t> ids = {1, 0, 9007199254740993LL, 42};
     const Manifest named{ids, PieceKey("the document")};

@@ -2,16 +2,16 @@
 // written again it is the same text, and a life resumed from it goes on
 // exactly as the life played straight through.
 
-#include "lives/Snapshot.h"
-
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
 
 #include "lives/PlayedLife.h"
+#include "lives/Snapshot.h"
 #include "market/Listings.h"
 
 namespace deedwell {
@@ -87,6 +87,67 @@ TEST_F(PlayedSnapshot, TheKeptTextsGiveTheSameDocumentAsAFreshWrite) {
     game.ledger = before.ledger;
     game.books = before.books;
     game.history = before.history;
+}
+
+// The kept texts of a list follow every kind of edit, one after another
+// with the same cache: the runs at the front and back, changes in place,
+// records that came, went or moved, a sign of zero, the list emptied.
+TEST(Snapshot, KeptListTextsFollowEveryEditOfTheList) {
+    PlayedLife life;
+    std::vector<Alert>& alerts = life.game.alerts;
+    for (int k = 0; k < 40; ++k) {  // every fifth a repeat of the one before
+        alerts.push_back(k % 5 == 4 ? alerts.back()
+                                    : Alert{"Repair " + std::to_string(k), 100.0 + k,
+                                            k % 3 ? Alert::kRepair : 1, std::to_string(k % 7)});
+    }
+    using Edit = std::function<void(std::vector<Alert>&)>;
+    const struct {
+        const char* what;
+        Edit edit;
+    } edits[] = {
+        {"one paid at the front", [](auto& a) { a.erase(a.begin()); }},
+        {"one paid in the middle", [](auto& a) { a.erase(a.begin() + 17); }},
+        {"a run paid at the front", [](auto& a) { a.erase(a.begin(), a.begin() + 6); }},
+        {"new ones at the end",
+         [](auto& a) {
+             a.push_back({"Late", 5, -1, ""});
+             a.push_back(a[2]);
+         }},
+        {"one in the middle",
+         [](auto& a) {
+             a.insert(a.begin() + 9, {"Mid", 7, -1, "3"});
+         }},
+        {"every third grown in place",
+         [](auto& a) {
+             for (std::size_t i = 0; i < a.size(); i += 3) a[i].amount *= 1.03;
+         }},
+        {"some gone here and there",
+         [](auto& a) {
+             for (std::size_t i = 2; i < a.size(); i += 4)
+                 a.erase(a.begin() + static_cast<std::ptrdiff_t>(i));
+         }},
+        {"one came at the front as the last went",
+         [](auto& a) {
+             a.pop_back();
+             a.insert(a.begin(), {"First", 9, -1, "1"});
+         }},
+        {"two swapped", [](auto& a) { std::swap(a[1], a[a.size() - 2]); }},
+        {"reversed", [](auto& a) { std::reverse(a.begin(), a.end()); }},
+        {"zero, then minus zero", [](auto& a) { a[4].amount = 0.0; }},
+        {"minus zero", [](auto& a) { a[4].amount = -0.0; }},
+        {"all paid", [](auto& a) { a.clear(); }},
+        {"a new list",
+         [](auto& a) {
+             for (int k = 0; k < 5; ++k) a.push_back({"New", 1.0 * k, -1, ""});
+         }},
+    };
+    SnapshotCache cache;
+    WriteSnapshot(life.game, cache);
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.what);
+        e.edit(alerts);
+        EXPECT_EQ(WriteSnapshot(life.game, cache), WriteSnapshot(life.game));
+    }
 }
 
 TEST(Snapshot, EmptyStaysApartFromZeroAndFromEmptyText) {

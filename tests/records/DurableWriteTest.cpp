@@ -2,26 +2,60 @@
 // before the rename makes them the record, and the rename reaches the disk
 // after it. This program stands in front of the C library's fsync and rename
 // (its own definitions win over the library's for the game code linked into
-// it), notes each call with the path it concerns, and passes it on.
+// it), notes each call with the path it concerns, and passes it on. Folders
+// are flushed on a thread of their own, which a test can hold in its flush.
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <limits.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
+#include "records/FileAccess.h"
 #include "records/RecordFiles.h"
 #include "support/Fakes.h"
 
 namespace {
 
-std::vector<std::string>& Calls() {
-    static std::vector<std::string> calls;
-    return calls;
+std::mutex calls;  // the folder flusher notes its calls from its own thread
+std::vector<std::string> noted;
+
+void Note(const std::string& call) {
+    const std::lock_guard<std::mutex> lock(calls);
+    noted.push_back(call);
+}
+
+std::vector<std::string> Calls() {
+    const std::lock_guard<std::mutex> lock(calls);
+    return noted;
+}
+
+void ClearCalls() {
+    const std::lock_guard<std::mutex> lock(calls);
+    noted.clear();
+}
+
+// A folder flush can be held until the test lets it go.
+struct Gate {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool closed = false;
+    int waiting = 0;
+};
+Gate gate;
+
+void PassGate() {
+    std::unique_lock<std::mutex> lock(gate.mutex);
+    ++gate.waiting;
+    gate.changed.notify_all();
+    gate.changed.wait(lock, [] { return !gate.closed; });
+    --gate.waiting;
 }
 
 std::string PathOf(int fd) {
@@ -36,14 +70,17 @@ std::string PathOf(int fd) {
 extern "C" int fsync(int fd) {
     using Real = int (*)(int);
     static const auto real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "fsync"));
-    Calls().push_back("fsync " + PathOf(fd));
+    const std::string path = PathOf(fd);
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) PassGate();
+    Note("fsync " + path);
     return real(fd);
 }
 
 extern "C" int rename(const char* from, const char* to) {
     using Real = int (*)(const char*, const char*);
     static const auto real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "rename"));
-    Calls().push_back("rename " + std::string(from) + " " + to);
+    Note("rename " + std::string(from) + " " + to);
     return real(from, to);
 }
 
@@ -69,8 +106,9 @@ TEST(DurableWrite, TheTemporaryFileIsFlushedBeforeTheRenameAndTheFolderAfterIt) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Calls().clear();
+        ClearCalls();
         c.write();
+        FlushWrittenFolders();
         const std::string temp = c.file.string() + ".tmp" + pid;
         EXPECT_EQ(Calls(), (std::vector<std::string>{
                                "fsync " + temp,
@@ -78,6 +116,43 @@ TEST(DurableWrite, TheTemporaryFileIsFlushedBeforeTheRenameAndTheFolderAfterIt) 
                                "fsync " + c.file.parent_path().string(),
                            }));
     }
+}
+
+// A month rewrites several listings: while the folder's flush for the first
+// one runs, the others wait, and one more flush then keeps them all.
+TEST(DurableWrite, ABurstOfWritesInOneFolderSharesItsFlush) {
+    testing::TempDir dir;
+    fs::create_directories(dir.Path() / "realestate");
+    RecordStore store(fs::canonical(dir.Path()));
+    const std::string folder = store.ListingPath("0").parent_path().string();
+    FlushWrittenFolders();  // nothing of another test's left to flush
+    ClearCalls();
+    {
+        const std::lock_guard<std::mutex> lock(gate.mutex);
+        gate.closed = true;
+    }
+    ASSERT_TRUE(store.WriteListingFile("0", "|||PRICE|||90000\r\n"));
+    {
+        // The flusher is in the first folder flush, held.
+        std::unique_lock<std::mutex> lock(gate.mutex);
+        gate.changed.wait(lock, [] { return gate.waiting == 1; });
+    }
+    for (int n = 1; n <= 10; ++n) {
+        ASSERT_TRUE(store.WriteListingFile(std::to_string(n), "|||PRICE|||90000\r\n"));
+    }
+    {
+        const std::lock_guard<std::mutex> lock(gate.mutex);
+        gate.closed = false;
+    }
+    gate.changed.notify_all();
+    FlushWrittenFolders();
+
+    const std::vector<std::string> calls = Calls();
+    int folderFlushes = 0;
+    for (const std::string& call : calls) folderFlushes += call == "fsync " + folder;
+    EXPECT_EQ(folderFlushes, 2);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back(), "fsync " + folder) << "the last rename is flushed after it";
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "ui/shell/Pictures.h"
 
+#include <sys/stat.h>
+
 #include <QBuffer>
 #include <QImageReader>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmapCache>
 #include <cctype>
 #include <string>
 
@@ -81,13 +84,36 @@ QPixmap LoadPicture(const std::filesystem::path& path) {
     return picture;
 }
 
+// A picture is kept in Qt's cache of pixmaps under its file's identity,
+// size and change times: a window redrawn after a click (the listing
+// browser after a purchase) shows the same few pictures again, and decoding
+// them was most of its redraw. A file written since reads anew.
+QPixmap RecentPicture(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return LoadPicture(path);
+    const QString key = QStringLiteral("deedwell:%1:%2:%3:%4:%5.%6:%7.%8")
+                            .arg(QString::fromStdString(path.string()))
+                            .arg(info.st_dev)
+                            .arg(info.st_ino)
+                            .arg(info.st_size)
+                            .arg(info.st_mtim.tv_sec)
+                            .arg(info.st_mtim.tv_nsec)
+                            .arg(info.st_ctim.tv_sec)
+                            .arg(info.st_ctim.tv_nsec);
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture)) return picture;
+    picture = LoadPicture(path);
+    if (!picture.isNull()) QPixmapCache::insert(key, picture);
+    return picture;
+}
+
 }  // namespace
 
 void ShowPicture(QLabel* label, const std::filesystem::path& path) {
-    const QPixmap picture = LoadPicture(path);
+    const QPixmap picture = path.empty() ? QPixmap() : RecentPicture(path);
     if (picture.isNull()) {
         label->clear();
-    } else {
+    } else if (label->pixmap().cacheKey() != picture.cacheKey()) {
         label->setPixmap(picture);
     }
 }

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "records/RecordFiles.h"
 #include "support/Fakes.h"
 #include "ui/shell/Pictures.h"
 
@@ -56,6 +58,33 @@ TEST(Pictures, APpmReadsAsQtReadsIt) {
         EXPECT_EQ(ours.isNull(), qts.isNull());
         EXPECT_TRUE(ours == qts) << "the pictures differ";
     }
+}
+
+// A picture shown again is the one decoded before; a file written since,
+// or gone, is read anew.
+TEST(Pictures, APictureShownAgainIsReadAgainOnlyWhenItsFileChanged) {
+    TempDir dir;
+    const fs::path file = dir.Path() / "house.ppm";
+    const auto write = [&](char shade) {
+        ASSERT_TRUE(ReplaceWholeFile(file, "P6\n2 1\n255\n" + std::string(6, shade)));
+    };
+    const auto shade = [](const QLabel& label) {
+        return qRed(label.pixmap().toImage().pixel(0, 0));
+    };
+    QLabel label;
+    QLabel other;
+    write('\x20');
+    ui::ShowPicture(&label, file);
+    ui::ShowPicture(&other, file);
+    EXPECT_EQ(shade(label), 0x20);
+    EXPECT_EQ(other.pixmap().cacheKey(), label.pixmap().cacheKey()) << "decoded twice";
+
+    write('\x40');
+    ui::ShowPicture(&label, file);
+    EXPECT_EQ(shade(label), 0x40);
+    fs::remove(file);
+    ui::ShowPicture(&label, file);
+    EXPECT_TRUE(label.pixmap().isNull());
 }
 
 }  // namespace
