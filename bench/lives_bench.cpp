@@ -1,7 +1,7 @@
-// Saving a large life: 200 homes, 2,000 alerts, the whole market and eight
-// years of books. An
-// autosave runs after every action, so the whole save (snapshot, packing and
-// the store's transaction) must stay within a few milliseconds. The store
+// Saving the largest life: every listing of the market owned (81 homes),
+// 2,000 alerts and eight years of books. An autosave runs after every
+// action, so the whole save (snapshot, packing and the store's transaction)
+// must stay within a few milliseconds. The store
 // keeps what its last save wrote (SnapshotCache), so the benchmarks of the
 // store measure saves after the first.
 
@@ -19,8 +19,8 @@ namespace {
 
 using namespace deedwell;
 
-constexpr int kHomes = 200;
-constexpr int kMarket = 80;
+// A life owns at most every listing the market has.
+constexpr int kHomes = kHighestListingNumber + 1;
 constexpr int kAlerts = 2000;
 constexpr int kMonthsPlayed = 96;
 
@@ -32,13 +32,12 @@ struct BigLife : bench::BenchGame {
         s.CurrentYear = 2033;
         s.CurrentMonth = 5;
         s.YearsPlayed = 8;
-        // The market, and the owned homes beyond it.
-        for (int n = 0; n < kMarket + kHomes; ++n) {
+        // The market, every home of it owned.
+        for (int n = 0; n < kHomes; ++n) {
             records.WriteListingFile(std::to_string(n), ListingContent(BuildVars(game)));
         }
         for (int i = 0; i < kHomes; ++i) {
-            OwnedHome home =
-                testing::BookedPurchase(ReadListing(records, std::to_string(kMarket + i)));
+            OwnedHome home = testing::BookedPurchase(ReadListing(records, std::to_string(i)));
             home.units.assign(home.units.size(), UnitState::Rented);
             game.ledger.Append(home);
             HomeAccount account;
@@ -56,6 +55,7 @@ struct BigLife : bench::BenchGame {
                                    tax ? 1200.37 : 350.0, tax ? 1 : Alert::kRepair});
         }
     }
+    int monthsPlayed = kMonthsPlayed;
     void AddHistoryRow(int m) {
         HistoryRow row;
         row.month = m % 12 + 1;
@@ -65,13 +65,20 @@ struct BigLife : bench::BenchGame {
         row.rentCollected = 212345.5;
         game.history.push_back(row);
     }
+    // The calendar a month on, as the game turns it.
+    void NextCalendarMonth() {
+        GameState& s = game.state;
+        s.CurrentMonth = s.CurrentMonth == 12 ? 1 : s.CurrentMonth + 1;
+        if (s.CurrentMonth == 1) s.CurrentYear += 1;
+    }
     // What a month changes in this life: every home's loan and account, the
-    // alerts and the history.
+    // alerts and the history (which keeps its last kHistoryMonths rows).
     void PassAMonth() {
-        game.state.CurrentMonth += 1;
+        NextCalendarMonth();
         for (OwnedHome& home : game.ledger.Rows()) home.principal -= 1;
         for (HomeAccount& account : game.books.owned) account.rentCollected += 1100;
-        AddHistoryRow(static_cast<int>(game.history.size()));
+        if (game.history.size() == kHistoryMonths) game.history.erase(game.history.begin());
+        AddHistoryRow(monthsPlayed++);
         game.alerts.pop_back();
         game.alerts.insert(game.alerts.begin(),
                            {"Repair request for 12 Lake Drive", 99, Alert::kRepair});
@@ -133,7 +140,7 @@ void BM_SaveToStore(benchmark::State& state) {
     LifeStore store = LifeStore::Open(life.root / kStoreFileName);
     const std::int64_t id = store.StartLife("Robin", life.game);
     for (auto _ : state) {
-        life.game.state.CurrentMonth += 1;
+        life.NextCalendarMonth();
         store.Save(id, life.game);
     }
 }
@@ -152,20 +159,9 @@ void BM_SaveAfterAMonth(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveAfterAMonth)->Unit(benchmark::kMillisecond);
 
-// The reader takes listing numbers up to 80 only: a market-sized life.
-void OwnTheMarketOnly(BigLife& life) {
-    life.game.ledger.Rows().resize(kMarket);
-    for (int i = 0; i < kMarket; ++i) {
-        life.game.ledger.Row(static_cast<std::size_t>(i)) =
-            testing::BookedPurchase(ReadListing(life.records, std::to_string(i)));
-    }
-    life.game.books.owned.resize(kMarket);  // an account for each home, as a life keeps them
-}
-
 // Reading it back: unpack, parse, check, write the market back.
 void BM_LoadSnapshot(benchmark::State& state) {
     BigLife life;
-    OwnTheMarketOnly(life);
     const std::string blob = PackSnapshot(WriteSnapshot(life.game));
     for (auto _ : state) LoadSnapshot(life.game, UnpackSnapshot(blob));
 }
@@ -175,7 +171,6 @@ BENCHMARK(BM_LoadSnapshot)->Unit(benchmark::kMillisecond);
 // and the whole against the snapshot's, then loaded as above.
 void BM_ContinueFromStore(benchmark::State& state) {
     BigLife life;
-    OwnTheMarketOnly(life);
     LifeStore store = LifeStore::Open(life.root / kStoreFileName);
     const std::int64_t id = store.StartLife("Robin", life.game);
     for (auto _ : state) store.Continue(id, life.game);

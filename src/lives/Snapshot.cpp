@@ -16,30 +16,25 @@
 namespace deedwell {
 
 using snapshot::Fail;
+using snapshot::IsMarketNumber;
 using snapshot::Json;
 using snapshot::Member;
 
 namespace {
 
 constexpr const char* kFormat = "deedwell life";
-// Far beyond any listing record the market writes; a longer one is damage.
-constexpr std::size_t kLongestListingRecord = 64 * 1024;
-
-// "0" to "80", written as the market names its files.
-bool IsMarketNumber(const std::string& n) {
-    if (n.empty() || n.size() > 2 || (n.size() > 1 && n[0] == '0')) return false;
-    for (char c : n) {
-        if (c < '0' || c > '9') return false;
-    }
-    return std::stoi(n) <= kHighestListingNumber;
-}
+// The longest record file the game reads (and so the writer saves); a
+// longer one is damage.
+constexpr std::size_t kLongestListingRecord = kMaxRecordFileBytes;
 
 // ------------------------------------------------------------ sections --
 // One writer and one reader per section of the document, under its key. To
 // add a section (the life's history, say): a member of Snapshot, a writer
-// and a reader here, its line in kSections with the first version that has
-// it (raise kSnapshotVersion), and one line in ApplySnapshot. Older snapshots
-// without the section still read; the reader leaves its member as default.
+// and a reader here, its line in kSections with the first version whose
+// every snapshot has it (raise kSnapshotVersion), and one line in
+// ApplySnapshot. Older snapshots without the section still read; the reader
+// leaves its member as default. The values inside a section are listed in
+// SnapshotFields.h.
 
 // The home's picture is a full path; one inside the program directory is
 // kept relative to it, so a data root moved to another folder or computer
@@ -47,8 +42,7 @@ bool IsMarketNumber(const std::string& n) {
 constexpr std::string_view kRootMark = "<program directory>/";
 
 Json StateJson(const Game& game) {
-    Json state = snapshot::PutRecord(
-        game.state, [](auto& r, auto&& v) { snapshot::EachStateValue(r, v); }, "state");
+    Json state = snapshot::PutRecord(game.state, "state");
     const std::string root = (game.records.Root() / "").string();
     const std::string& picture = game.state.HomePicture;
     if (root.size() > 1 && picture.compare(0, root.size(), root) == 0) {
@@ -61,9 +55,8 @@ void WriteState(const Game& game, SnapshotCache&, std::string& out) {
     out += snapshot::Text(StateJson(game));
 }
 
-void ReadState(const Json& json, Snapshot& out) {
-    snapshot::TakeRecord(
-        json, out.state, [](auto& r, auto&& v) { snapshot::EachStateValue(r, v); }, "state");
+void ReadState(const Json& json, Snapshot& out, int version) {
+    snapshot::TakeRecord(json, out.state, "state", version);
 }
 
 std::string InProgramDirectory(const Game& game, const std::string& picture) {
@@ -73,53 +66,62 @@ std::string InProgramDirectory(const Game& game, const std::string& picture) {
 
 std::string RowName(std::size_t row) { return snapshot::At("ledger", row); }
 
-void WriteLedger(const Game& game, SnapshotCache& cache, std::string& out) {
-    out += snapshot::ListText(
-        game.ledger.Rows(), cache.rows, [](auto& r, auto&& v) { snapshot::EachHomeValue(r, v); },
-        "ledger");
-}
-
-void ReadLedger(const Json& json, Snapshot& out) {
-    if (!json.is_array()) Fail("ledger", "not a list");
-    for (std::size_t i = 0; i < json.size(); ++i) {
-        OwnedHome home;
-        snapshot::TakeRecord(
-            json[i], home, [](auto& r, auto&& v) { snapshot::EachHomeValue(r, v); }, RowName(i));
-        out.ledger.Append(std::move(home));
+// The owned homes against their records: each home owned once, and as many
+// units as its record says. `unitsOf(listing)` points to the UNITS its record
+// holds, or is nullptr when there is no record.
+template <class UnitsOf>
+void CheckHomesAgainstRecords(const std::vector<OwnedHome>& homes, UnitsOf unitsOf) {
+    std::set<std::string_view> owned;
+    for (std::size_t i = 0; i < homes.size(); ++i) {
+        const OwnedHome& home = homes[i];
+        if (!owned.insert(home.listing).second) {
+            Fail(RowName(i) + ".listing", "listing " + home.listing + " is owned twice");
+        }
+        const std::optional<double>* record = unitsOf(home.listing);
+        if (!record) Fail(RowName(i), "the record of listing " + home.listing + " is missing");
+        const std::optional<double>& units = *record;
+        if (!units || *units < 1 || *units > kMaxListingUnits || *units != std::floor(*units)) {
+            Fail("listings." + home.listing, "UNITS is not a whole number from 1 to 1000");
+        }
+        if (home.units.empty() || static_cast<double>(home.units.size()) != *units) {
+            Fail(RowName(i) + ".units", std::to_string(home.units.size()) + " units, but listing " +
+                                            home.listing + " has " + NumberText(*units));
+        }
     }
 }
 
-std::string AlertName(std::size_t index) { return snapshot::At("alerts", index); }
+void WriteLedger(const Game& game, SnapshotCache& cache, std::string& out) {
+    out += snapshot::ListText(game.ledger.Rows(), cache.rows, snapshot::kMostOwned, "ledger");
+}
+
+void ReadLedger(const Json& json, Snapshot& out, int version) {
+    std::vector<OwnedHome> homes;
+    snapshot::TakeList(json, homes, snapshot::kMostOwned, "ledger", version);
+    for (OwnedHome& home : homes) out.ledger.Append(std::move(home));
+}
 
 void WriteAlerts(const Game& game, SnapshotCache& cache, std::string& out) {
-    out += snapshot::ListText(
-        game.alerts, cache.alerts, [](auto& r, auto&& v) { snapshot::EachAlertValue(r, v); },
-        "alerts");
+    out += snapshot::ListText(game.alerts, cache.alerts, snapshot::kMostAlerts, "alerts");
 }
 
-void ReadAlerts(const Json& json, Snapshot& out) {
-    if (!json.is_array()) Fail("alerts", "not a list");
-    out.alerts.resize(json.size());
-    for (std::size_t i = 0; i < json.size(); ++i) {
-        snapshot::TakeRecord(
-            json[i], out.alerts[i], [](auto& r, auto&& v) { snapshot::EachAlertValue(r, v); },
-            AlertName(i));
-        if (out.alerts[i].taxYears < Alert::kRepair) Fail(AlertName(i) + ".taxYears", "below -1");
+void ReadAlerts(const Json& json, Snapshot& out, int version) {
+    snapshot::TakeList(json, out.alerts, snapshot::kMostAlerts, "alerts", version);
+}
+
+void CheckSelectedAlert(const MainScreenData& screen, std::size_t alerts) {
+    const int selected = screen.SelectedAlert;
+    if (selected < -1 || selected >= static_cast<int>(alerts)) {
+        Fail("screen.SelectedAlert", "no alert " + std::to_string(selected));
     }
-}
-
-Json ScreenJson(const Game& game) {
-    return snapshot::PutRecord(
-        game.screen, [](auto& r, auto&& v) { snapshot::EachScreenValue(r, v); }, "screen");
 }
 
 void WriteScreen(const Game& game, SnapshotCache&, std::string& out) {
-    out += snapshot::Text(ScreenJson(game));
+    CheckSelectedAlert(game.screen, game.alerts.size());
+    out += snapshot::Text(snapshot::PutRecord(game.screen, "screen"));
 }
 
-void ReadScreen(const Json& json, Snapshot& out) {
-    snapshot::TakeRecord(
-        json, out.screen, [](auto& r, auto&& v) { snapshot::EachScreenValue(r, v); }, "screen");
+void ReadScreen(const Json& json, Snapshot& out, int version) {
+    snapshot::TakeRecord(json, out.screen, "screen", version);
 }
 
 Json RandomJson(const Game& game) {
@@ -131,7 +133,7 @@ void WriteRandom(const Game& game, SnapshotCache&, std::string& out) {
     out += snapshot::Text(RandomJson(game));
 }
 
-void ReadRandom(const Json& json, Snapshot& out) {
+void ReadRandom(const Json& json, Snapshot& out, int) {
     if (json.is_null()) return;
     snapshot::Take(json, out.randomState, "random");
     if (out.randomState.empty()) Fail("random", "an empty state");
@@ -180,6 +182,11 @@ void WriteListings(const Game& game, SnapshotCache& cache, std::string& out) {
         }
         listings[home.listing] = file;
     }
+    // What the reader asks of the homes, so a life saved can be continued.
+    CheckHomesAgainstRecords(game.ledger.Rows(), [&](const std::string& number) {
+        const auto found = listings.find(number);
+        return found == listings.end() ? nullptr : &found->second->units;
+    });
     out += '{';
     bool first = true;
     for (const auto& [number, file] : listings) {
@@ -192,7 +199,7 @@ void WriteListings(const Game& game, SnapshotCache& cache, std::string& out) {
     out += '}';
 }
 
-void ReadListings(const Json& json, Snapshot& out) {
+void ReadListings(const Json& json, Snapshot& out, int) {
     if (!json.is_object()) Fail("listings", "not an object");
     for (const auto& [number, content] : json.items()) {
         const std::string where = "listings." + number;
@@ -201,7 +208,7 @@ void ReadListings(const Json& json, Snapshot& out) {
         }
         std::string text;
         snapshot::Take(content, text, where);
-        if (text.size() > kLongestListingRecord) Fail(where, "a record longer than 64 KiB");
+        if (text.size() > kLongestListingRecord) Fail(where, "a record longer than 1 MiB");
         out.listings.emplace(number, std::move(text));
     }
 }
@@ -214,7 +221,7 @@ struct Section {
     const char* key;
     int sinceVersion;  // snapshots older than this do not have the section
     void (*write)(const Game&, SnapshotCache&, std::string&);  // appends the section's JSON text
-    void (*read)(const Json&, Snapshot&);
+    void (*read)(const Json&, Snapshot&, int version);
 };
 
 // Read in this order: the checks across sections come after all of them.
@@ -225,7 +232,8 @@ constexpr Section kSections[] = {
     {"screen", 1, WriteScreen, ReadScreen},
     {"random", 1, WriteRandom, ReadRandom},
     {"listings", 1, WriteListings, ReadListings},
-    {"books", 1, WriteBooks, snapshot::ReadBooks},
+    // The books came into version 1 part way: its later snapshots have them.
+    {"books", 2, WriteBooks, snapshot::ReadBooks},
 };
 
 void WriteFormat(const Game&, SnapshotCache&, std::string& out) {
@@ -251,41 +259,7 @@ const std::vector<const Section*>& InKeyOrder() {
     return order;
 }
 
-// ------------------------------------------------------ across sections --
-
-void CheckLedgerAgainstListings(const Snapshot& s) {
-    std::set<std::string> owned;
-    for (std::size_t i = 0; i < s.ledger.Count(); ++i) {
-        const OwnedHome& home = s.ledger.Row(i);
-        const std::string where = RowName(i);
-        if (!IsMarketNumber(home.listing)) {
-            Fail(where + ".listing", "\"" + home.listing + "\" is not a listing number from 0 to " +
-                                         std::to_string(kHighestListingNumber));
-        }
-        if (!owned.insert(home.listing).second) {
-            Fail(where + ".listing", "listing " + home.listing + " is owned twice");
-        }
-        const auto record = s.listings.find(home.listing);
-        if (record == s.listings.end()) {
-            Fail(where, "the record of listing " + home.listing + " is missing");
-        }
-        const auto units = ParseNumber(FindRecordValue(record->second, "UNITS"));
-        if (!units || *units < 1 || *units > 1000 || *units != std::floor(*units)) {
-            Fail("listings." + home.listing, "UNITS is not a whole number from 1 to 1000");
-        }
-        if (home.units.empty() || static_cast<double>(home.units.size()) != *units) {
-            Fail(where + ".units", std::to_string(home.units.size()) + " units, but listing " +
-                                       home.listing + " has " + NumberText(*units));
-        }
-    }
-}
-
-void CheckScreenAgainstAlerts(const Snapshot& s) {
-    const int selected = s.screen.SelectedAlert;
-    if (selected < -1 || selected >= static_cast<int>(s.alerts.size())) {
-        Fail("screen.SelectedAlert", "no alert " + std::to_string(selected));
-    }
-}
+// ------------------------------------------------------------ document --
 
 Json ParseDocument(std::string_view text) {
     Json json;
@@ -394,8 +368,9 @@ Snapshot ReadSnapshot(std::string_view text) {
     Snapshot out;
     std::size_t expected = 2;  // format and version
     for (const Section& section : kSections) {
-        if (section.sinceVersion > version) continue;
-        section.read(Member(json, section.key, ""), out);
+        // A section newer than the snapshot may be there or not.
+        if (section.sinceVersion > version && !json.contains(section.key)) continue;
+        section.read(Member(json, section.key, ""), out, version);
         ++expected;
     }
     if (json.size() != expected) {
@@ -405,8 +380,15 @@ Snapshot ReadSnapshot(std::string_view text) {
             if (!known) Fail(key, "not a section this game knows");
         }
     }
-    CheckLedgerAgainstListings(out);
-    CheckScreenAgainstAlerts(out);
+    std::optional<double> units;
+    CheckHomesAgainstRecords(out.ledger.Rows(),
+                             [&](const std::string& number) -> const std::optional<double>* {
+                                 const auto found = out.listings.find(number);
+                                 if (found == out.listings.end()) return nullptr;
+                                 units = ParseNumber(FindRecordValue(found->second, "UNITS"));
+                                 return &units;
+                             });
+    CheckSelectedAlert(out.screen, out.alerts.size());
     return out;
 }
 

@@ -6,18 +6,23 @@
 // its unit lists, the alerts, the main screen's data, the random source's
 // state and the market: the record file of every listing, those the player
 // owns among them (the market of a later run may rewrite any listing it does
-// not see owned). The ports, the rentals (which never change) and the
-// month-in-progress guard are not part of it.
+// not see owned), and the books of the life. The ports, the rentals (which
+// never change), the month-in-progress guard and the working values that
+// rules hand each other within one action are not part of it.
 //
 // Reading is strict and happens in two steps: ReadSnapshot parses and checks
 // the whole text into a Snapshot without touching any game, so a refused
-// text changes nothing; ApplySnapshot then puts it into a Game. Every refusal
+// text changes nothing; ApplySnapshot then puts it into a Game. Every value
+// must lie within what the game can give it (SnapshotFields.h). Every refusal
 // is one SnapshotError whose message names the value at fault
-// ("ledger[2].units: 3 units, but listing 17 has 2").
+// ("ledger[2].units: 3 units, but listing 17 has 2", "state.CurrentMonth:
+// above 12"). The writer refuses a game the reader would refuse, with the
+// same message, so a life that saves can always be continued.
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -29,7 +34,12 @@
 namespace deedwell {
 
 // The version this game writes; it reads every version from 1 up to it.
-inline constexpr int kSnapshotVersion = 1;
+//   1  the first format (its later snapshots also hold the books and each
+//      alert's home).
+//   2  the working values left out; the books and each alert's home in
+//      every snapshot.
+// A life saved in each version is kept in tests/lives/golden/.
+inline constexpr int kSnapshotVersion = 2;
 // The listing numbers the market can show: 0 to the market's size.
 inline constexpr int kHighestListingNumber = 80;
 
@@ -68,6 +78,7 @@ class SnapshotCache {
     struct ListingFile {
         std::string content;
         std::string json;  // the content as a JSON string, as a snapshot writes it
+        std::optional<double> units;  // its UNITS, checked against an owned home's units
     };
     // The file `name` of the folder open as `folder` (a descriptor; its path
     // is `folderPath`), read whole (ReadWholeFile), from the cache when

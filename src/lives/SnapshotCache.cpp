@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include "common/Numbers.h"
 #include "lives/Snapshot.h"
 #include "lives/SnapshotValues.h"
 #include "records/RecordFiles.h"
@@ -44,6 +45,7 @@ const SnapshotCache::ListingFile* SnapshotCache::ReadListing(int folder,
     }
     seen.file.json = snapshot::Json(seen.file.content)
                          .dump(-1, ' ', false, snapshot::Json::error_handler_t::replace);
+    seen.file.units = ParseNumber(FindRecordValue(seen.file.content, "UNITS"));
     Entry& stored = entries_[path];
     stored = std::move(seen);
     return &stored.file;

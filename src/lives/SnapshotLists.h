@@ -44,31 +44,52 @@ bool TakeSameBytes(std::string_view& bytes, const std::vector<T>& values) {
     return true;
 }
 
-template <class Record, class Fields>
-bool SameBytes(std::string_view bytes, const Record& record, Fields each) {
-    bool same = true;
-    each(record,
-         [&](const char*, const auto& value) { same = same && TakeSameBytes(bytes, value); });
-    return same && bytes.empty();
+// The bytes of a record's saved values (a record within it, field by field).
+template <Record R>
+void AppendRecordBytes(std::string& out, const R& record) {
+    Fields<R>::Each(record, [&](const Field& field, const auto& value) {
+        if (!field.SavedIn(kSnapshotVersion)) return;
+        if constexpr (Record<std::decay_t<decltype(value)>>) {
+            AppendRecordBytes(out, value);
+        } else {
+            AppendBytes(out, value);
+        }
+    });
 }
 
-template <class Record, class Fields>
-void AppendRecordBytes(std::string& out, const Record& record, Fields each) {
-    each(record, [&](const char*, const auto& value) { AppendBytes(out, value); });
+// Whether the front of `bytes` is what AppendRecordBytes writes of `record`;
+// if so it is taken off.
+template <Record R>
+bool TakeSameRecordBytes(std::string_view& bytes, const R& record) {
+    bool same = true;
+    Fields<R>::Each(record, [&](const Field& field, const auto& value) {
+        if (!same || !field.SavedIn(kSnapshotVersion)) return;
+        if constexpr (Record<std::decay_t<decltype(value)>>) {
+            same = TakeSameRecordBytes(bytes, value);
+        } else {
+            same = TakeSameBytes(bytes, value);
+        }
+    });
+    return same;
+}
+
+template <Record R>
+bool SameBytes(std::string_view bytes, const R& record) {
+    return TakeSameRecordBytes(bytes, record) && bytes.empty();
 }
 
 // For each record, the index of the kept record of the same bytes, or -1,
 // into `same`: those that stayed at the front and at the back; between them
 // each in its place when none came or went (a month changes every home's
 // loan); and the rest wherever they were (one came as another went).
-template <class Record, class Fields>
-void MatchKept(const std::vector<Record>& records, const SnapshotCache::ListTexts& kept,
-               Fields each, std::vector<std::ptrdiff_t>& same) {
+template <Record R>
+void MatchKept(const std::vector<R>& records, const SnapshotCache::ListTexts& kept,
+               std::vector<std::ptrdiff_t>& same) {
     const std::size_t before = kept.byteEnds.size();
     const std::size_t after = records.size();
     same.assign(after, -1);
     const auto sameAs = [&](std::size_t now, std::size_t was) {
-        if (!SameBytes(kept.RecordBytes(was), records[now], each)) return false;
+        if (!SameBytes(kept.RecordBytes(was), records[now])) return false;
         same[now] = static_cast<std::ptrdiff_t>(was);
         return true;
     };
@@ -88,32 +109,33 @@ void MatchKept(const std::vector<Record>& records, const SnapshotCache::ListText
     if (left.size() < kFewChanged || front + back == before) return;
     SnapshotCache::ListTexts moved;
     for (const std::size_t i : left) {
-        AppendRecordBytes(moved.bytes, records[i], each);
+        AppendRecordBytes(moved.bytes, records[i]);
         moved.byteEnds.push_back(moved.bytes.size());
     }
     SnapshotCache::MatchMoved(kept, front, before - back, moved, left, same);
 }
 
-// A list of records as a JSON array's text, through their field list
-// `each(record, visit)`, reusing the texts `list` kept of the list the
-// snapshot before wrote, and keeping this one's (the text returned is the
-// list's until its next write). `where` names the list in a refusal
-// ("ledger" for "ledger[2].rent").
-template <class Record, class Fields>
-const std::string& ListText(const std::vector<Record>& records, SnapshotCache::KeptList& list,
-                            Fields each, const std::string& where) {
+// A list of records as a JSON array's text, through their field list,
+// reusing the texts `list` kept of the list the snapshot before wrote, and
+// keeping this one's (the text returned is the list's until its next
+// write). `where` names the list in a refusal ("ledger" for
+// "ledger[2].rent"); a list of more than `most` records is refused.
+template <Record R>
+const std::string& ListText(const std::vector<R>& records, SnapshotCache::KeptList& list,
+                            std::size_t most, const std::string& where) {
+    CheckLength(records.size(), most, where);
     const SnapshotCache::ListTexts& kept = list.last;
     const std::vector<std::ptrdiff_t>& same = list.same;
-    MatchKept(records, kept, each, list.same);
+    MatchKept(records, kept, list.same);
     SnapshotCache::ListTexts& now = list.next;
     now.Clear();
     now.text += '[';
     for (std::size_t i = 0; i < records.size();) {
         if (i > 0) now.text += ',';
         if (same[i] < 0) {
-            AppendRecordBytes(now.bytes, records[i], each);
+            AppendRecordBytes(now.bytes, records[i]);
             now.byteEnds.push_back(now.bytes.size());
-            now.text += RecordText(records[i], each, At(where, i));
+            now.text += RecordText(records[i], At(where, i));
             now.textEnds.push_back(now.text.size());
             ++i;
             continue;

@@ -1,12 +1,29 @@
 #include "lives/SnapshotValues.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
+
+#include "common/Numbers.h"
 
 namespace deedwell::snapshot {
 
+std::string Path(const std::string& where, const char* key) {
+    return where.empty() ? std::string(key) : where + "." + key;
+}
+
 std::string At(const std::string& where, std::size_t index) {
     return where + "[" + std::to_string(index) + "]";
+}
+
+bool IsMarketNumber(std::string_view n) {
+    if (n.empty() || n.size() > 2 || (n.size() > 1 && n[0] == '0')) return false;
+    int number = 0;
+    for (char c : n) {
+        if (c < '0' || c > '9') return false;
+        number = number * 10 + (c - '0');
+    }
+    return number <= kHighestListingNumber;
 }
 
 namespace {
@@ -167,7 +184,7 @@ void Take(const Json& json, std::vector<UnitState>& value, const std::string& wh
 
 // The year chart has at most five bars, and the new year's bar needs one.
 void Take(const Json& json, std::vector<ChartRow>& value, const std::string& where) {
-    if (Array(json, where).empty() || json.size() > 5) Fail(where, "not a list of 1 to 5 bars");
+    if (Array(json, where).empty() || json.size() > kMostBars) Fail(where, "not a list of 1 to 5 bars");
     value.assign(json.size(), ChartRow{});
     for (std::size_t i = 0; i < json.size(); ++i) {
         const std::string at = At(where, i);
@@ -179,6 +196,106 @@ void Take(const Json& json, std::vector<ChartRow>& value, const std::string& whe
 
 void Take(const Json& json, OffersIndicator& value, const std::string& where) {
     TakeName(json, value, kIndicators, where);
+}
+
+namespace {
+
+// A limit as the player would write it: 1000000000000000, 0.5.
+std::string Bound(double value) {
+    char text[64];
+    if (value == std::floor(value) && std::fabs(value) < 1e18) {
+        std::snprintf(text, sizeof text, "%.0f", value);
+    } else {
+        std::snprintf(text, sizeof text, "%g", value);
+    }
+    return text;
+}
+
+std::string Size(std::size_t bytes) {
+    if (bytes % (1024 * 1024) == 0) return std::to_string(bytes / (1024 * 1024)) + " MiB";
+    if (bytes % 1024 == 0) return std::to_string(bytes / 1024) + " KiB";
+    return std::to_string(bytes) + " bytes";
+}
+
+// "" when `value` is one of the texts of `words` ("|NO|YES"), else the refusal.
+std::string NotAWord(std::string_view words, const std::string& value) {
+    std::string all;
+    for (std::size_t from = 0;;) {
+        const std::size_t bar = words.find('|', from);
+        const std::string_view word = words.substr(from, bar - from);
+        if (word == value) return {};
+        all += (all.empty() ? "\"" : ", \"") + std::string(word) + "\"";
+        if (bar == std::string_view::npos) break;
+        from = bar + 1;
+    }
+    return "not one of " + all;
+}
+
+}  // namespace
+
+std::string Fault(const Limits& limits, double value) {
+    if (!std::isfinite(value)) return "not a finite number";
+    if (value < limits.number.low) return "below " + Bound(limits.number.low);
+    if (value > limits.number.high) return "above " + Bound(limits.number.high);
+    if (limits.number.whole && value != std::floor(value)) return "not a whole number";
+    return {};
+}
+
+std::string Fault(const Limits& limits, int value) {
+    return Fault(limits, static_cast<double>(value));
+}
+
+std::string Fault(const Limits& limits, const std::optional<double>& value) {
+    return value ? Fault(limits, *value) : std::string();
+}
+
+std::string Fault(const Limits& limits, const std::string& value) {
+    if (value.empty() && limits.orEmpty) return {};
+    if (!limits.words.empty()) return NotAWord(limits.words, value);
+    switch (limits.text) {
+        case TextIs::Any:
+            break;
+        case TextIs::Number: {
+            const auto number = value.size() <= limits.most ? ParseNumber(value) : std::nullopt;
+            if (!number) return "\"" + value.substr(0, 32) + "\" is not a number";
+            return Fault(limits, *number);
+        }
+        case TextIs::Listing:
+            if (!IsMarketNumber(value)) {
+                return "\"" + value.substr(0, 32) + "\" is not a listing number from 0 to " +
+                       std::to_string(kHighestListingNumber);
+            }
+            break;
+    }
+    if (value.size() > limits.most) return "a text longer than " + Size(limits.most);
+    return {};
+}
+
+std::string Fault(const Limits& limits, const std::array<double, 2>& value) {
+    for (double v : value) {
+        std::string fault = Fault(limits, v);
+        if (!fault.empty()) return fault;
+    }
+    return {};
+}
+
+std::string Fault(const Limits& limits, const std::vector<UnitState>& value) {
+    if (value.size() > limits.most) return "more than " + std::to_string(limits.most) + " entries";
+    return {};
+}
+
+std::string Fault(const Limits& limits, const std::vector<ChartRow>& value) {
+    if (value.empty() || value.size() > kMostBars) return "not a list of 1 to 5 bars";
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        std::string fault = Fault(kText, value[i].label);
+        if (fault.empty()) fault = Fault(limits, value[i].value);
+        if (!fault.empty()) return "bar " + std::to_string(i + 1) + ": " + fault;
+    }
+    return {};
+}
+
+void CheckLength(std::size_t size, std::size_t most, const std::string& where) {
+    if (size > most) Fail(where, "more than " + std::to_string(most) + " entries");
 }
 
 }  // namespace deedwell::snapshot

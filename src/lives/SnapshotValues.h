@@ -1,8 +1,11 @@
 #pragma once
 // The values of a snapshot one by one: each kind of value the game keeps has
-// one Put (to JSON, throwing NotFinite for what JSON cannot hold) and one Take (from JSON,
-// refusing anything out of its range), and each record lists its fields once
-// for both directions. Internal to the snapshot code.
+// one Put (to JSON, throwing NotFinite for what JSON cannot hold), one Take
+// (from JSON, refusing what is not of its kind) and one Fault (what is wrong
+// with it for the limits of its field, SnapshotFields.h), and each record is
+// written, read and checked through its field list. The writer refuses what
+// the reader would refuse, so a life that saves can always be continued.
+// Internal to the snapshot code.
 
 #include <algorithm>
 #include <array>
@@ -15,6 +18,7 @@
 #include <vector>
 
 #include "lives/Snapshot.h"
+#include "lives/SnapshotFields.h"
 
 namespace deedwell::snapshot {
 
@@ -33,6 +37,14 @@ struct NotFinite {};
 void NoOtherMembers(const Json& object, std::size_t count, const std::string& where,
                     const std::vector<const char*>& known);
 
+// "0" to "80", written as the market names its files.
+bool IsMarketNumber(std::string_view n);
+
+// "<where>.<key>", the path of a record's field in a refusal.
+std::string Path(const std::string& where, const char* key);
+// "<where>[<index>]", the path of a list's entry in a refusal.
+std::string At(const std::string& where, std::size_t index);
+
 Json Put(const std::string& value);
 Json Put(double value);
 Json Put(bool value);
@@ -43,7 +55,6 @@ Json Put(const std::array<double, 2>& value);
 Json Put(const std::vector<UnitState>& value);
 Json Put(const std::vector<ChartRow>& value);
 Json Put(OffersIndicator value);
-Json Put(const MonthTally& value);
 
 void Take(const Json& json, std::string& value, const std::string& where);
 void Take(const Json& json, double& value, const std::string& where);
@@ -55,19 +66,46 @@ void Take(const Json& json, std::array<double, 2>& value, const std::string& whe
 void Take(const Json& json, std::vector<UnitState>& value, const std::string& where);
 void Take(const Json& json, std::vector<ChartRow>& value, const std::string& where);
 void Take(const Json& json, OffersIndicator& value, const std::string& where);
-void Take(const Json& json, MonthTally& value, const std::string& where);
 
-// A record as a JSON object, through its field list `each(record, visit)`.
-// The path of a value ("ledger[2].payment") is only built for a refusal:
-// the writer runs on every autosave.
-template <class Record, class Fields>
-Json PutRecord(const Record& record, Fields each, const std::string& where) {
+// What is wrong with a value for its limits ("above 12"); "" when nothing.
+std::string Fault(const Limits& limits, double value);
+std::string Fault(const Limits& limits, int value);
+std::string Fault(const Limits& limits, const std::optional<double>& value);
+std::string Fault(const Limits& limits, const std::string& value);
+std::string Fault(const Limits& limits, const std::array<double, 2>& value);
+std::string Fault(const Limits& limits, const std::vector<UnitState>& value);
+std::string Fault(const Limits& limits, const std::vector<ChartRow>& value);
+inline std::string Fault(const Limits&, bool) { return {}; }
+inline std::string Fault(const Limits&, const std::array<bool, 8>&) { return {}; }
+inline std::string Fault(const Limits&, OffersIndicator) { return {}; }
+
+// Refuses a value its field may not hold, naming it "<where>.<key>".
+template <class T>
+void Check(const Field& field, const T& value, const std::string& where) {
+    std::string fault = Fault(field.limits, value);
+    if (!fault.empty()) Fail(Path(where, field.key), fault);
+}
+
+// A list longer than `most` entries.
+void CheckLength(std::size_t size, std::size_t most, const std::string& where);
+
+// A record as a JSON object, through its field list: the fields the format
+// of today saves, each checked. The path of a value ("ledger[2].payment")
+// is only built for a refusal: the writer runs on every autosave.
+template <Record R>
+Json PutRecord(const R& record, const std::string& where) {
     Json out = Json::object();
-    each(record, [&](const char* key, const auto& value) {
-        try {
-            out[key] = Put(value);
-        } catch (const NotFinite&) {
-            Fail(where.empty() ? key : where + "." + key, "not a finite number");
+    Fields<R>::Each(record, [&](const Field& field, const auto& value) {
+        if (!field.SavedIn(kSnapshotVersion)) return;
+        if constexpr (Record<std::decay_t<decltype(value)>>) {
+            out[field.key] = PutRecord(value, Path(where, field.key));
+        } else {
+            Check(field, value, where);
+            try {
+                out[field.key] = Put(value);
+            } catch (const NotFinite&) {
+                Fail(Path(where, field.key), "not a finite number");
+            }
         }
     });
     return out;
@@ -98,15 +136,21 @@ std::string ValueText(const T& value) {
 // value's own text under its key, the keys in the order an object keeps
 // them. For the lists an autosave writes anew often (a month moves every
 // home's loan).
-template <class Record, class Fields>
-std::string RecordText(const Record& record, Fields each, const std::string& where) {
+template <Record R>
+std::string RecordText(const R& record, const std::string& where) {
     std::vector<std::pair<std::string_view, std::string>> members;
     members.reserve(24);
-    each(record, [&](const char* key, const auto& value) {
-        try {
-            members.emplace_back(key, ValueText(value));
-        } catch (const NotFinite&) {
-            Fail(where.empty() ? key : where + "." + key, "not a finite number");
+    Fields<R>::Each(record, [&](const Field& field, const auto& value) {
+        if (!field.SavedIn(kSnapshotVersion)) return;
+        if constexpr (Record<std::decay_t<decltype(value)>>) {
+            members.emplace_back(field.key, RecordText(value, Path(where, field.key)));
+        } else {
+            Check(field, value, where);
+            try {
+                members.emplace_back(field.key, ValueText(value));
+            } catch (const NotFinite&) {
+                Fail(Path(where, field.key), "not a finite number");
+            }
         }
     });
     // The same fields every time: sorted once.
@@ -133,8 +177,9 @@ std::string RecordText(const Record& record, Fields each, const std::string& whe
     return out;
 }
 
-// The exact bytes of a record's values, to tell whether it changed since it
-// was last written (a double's bits, so -0 and NaN count as changes too).
+// The exact bytes of a record's saved values, to tell whether it changed
+// since it was last written (a double's bits, so -0 and NaN count as
+// changes too).
 inline void AppendBytes(std::string& out, const std::string& value) {
     const std::size_t size = value.size();
     out.append(reinterpret_cast<const char*>(&size), sizeof size);
@@ -151,133 +196,51 @@ void AppendBytes(std::string& out, const std::vector<T>& values) {
     for (const T& value : values) AppendBytes(out, value);
 }
 
-// "<where>[<index>]", the path of a list's entry in a refusal.
-std::string At(const std::string& where, std::size_t index);
-
-template <class Record, class Fields>
-void TakeRecord(const Json& json, Record& record, Fields each, const std::string& where) {
+// A record from a snapshot of `version`, through its field list: every
+// field that version holds, checked; a field added since may be there or
+// not; a field that version no longer saves is refused, as is any other.
+template <Record R>
+void TakeRecord(const Json& json, R& record, const std::string& where, int version) {
     if (!json.is_object()) Fail(where, "not an object");
     std::vector<const char*> known;
-    each(record, [&](const char* key, auto& value) {
-        const std::string at = where.empty() ? key : where + "." + key;
-        Take(Member(json, key, where), value, at);
-        known.push_back(key);
+    std::size_t taken = 0;
+    Fields<R>::Each(record, [&](const Field& field, auto& value) {
+        known.push_back(field.key);
+        const auto found = json.find(field.key);
+        if (found == json.end()) {
+            if (field.SavedIn(version)) Fail(Path(where, field.key), "missing");
+            return;
+        }
+        if (field.DroppedBy(version)) {
+            Fail(Path(where, field.key),
+                 "not a value a snapshot of version " + std::to_string(version) + " holds");
+        }
+        const std::string at = Path(where, field.key);
+        if constexpr (Record<std::decay_t<decltype(value)>>) {
+            TakeRecord(*found, value, at, version);
+        } else {
+            Take(*found, value, at);
+            Check(field, value, where);
+        }
+        ++taken;
     });
-    NoOtherMembers(json, known.size(), where, known);
+    NoOtherMembers(json, taken, where, known);
 }
 
-// Field lists: every value under its own name, in one place for both ways.
-template <class State, class Visit>
-void EachStateValue(State& s, Visit&& v) {
-    v("PlayerName", s.PlayerName);
-    v("PlayerAge", s.PlayerAge);
-    v("MonthlyIncome", s.MonthlyIncome);
-    v("Cash", s.Cash);
-    v("CashAtMonthStart", s.CashAtMonthStart);
-    v("RentCollected", s.RentCollected);
-    v("CurrentMonth", s.CurrentMonth);
-    v("CurrentYear", s.CurrentYear);
-    v("YearsPlayed", s.YearsPlayed);
-    v("YearRolled", s.YearRolled);
-    v("AppreciationYears", s.AppreciationYears);
-    v("NetWorthGoal", s.NetWorthGoal);
-    v("GoalYears", s.GoalYears);
-    v("GoalSettled", s.GoalSettled);
-    v("HasHome", s.HasHome);
-    v("LivingCost", s.LivingCost);
-    v("HomeRent", s.HomeRent);
-    v("HomeUtilities", s.HomeUtilities);
-    v("HomeSquareFeet", s.HomeSquareFeet);
-    v("HomeAddress", s.HomeAddress);
-    v("HomePicture", s.HomePicture);
-    v("MarketSize", s.MarketSize);
-    v("HouseCatCount", s.HouseCatCount);
-    v("HouseStageCount", s.HouseStageCount);
-    v("UtilityRate", s.UtilityRate);
-    v("RentDemand", s.RentDemand);
-    v("RenterOdds", s.RenterOdds);
-    v("TurnoverMonths", s.TurnoverMonths);
-    v("RepairCostRate", s.RepairCostRate);
-    v("ImprovementCostRate", s.ImprovementCostRate);
-    v("GameTitle", s.GameTitle);
-    v("MarketBuilt", s.MarketBuilt);
-    v("CurrentHouseNo", s.CurrentHouseNo);
-    v("CurrentUnitRow", s.CurrentUnitRow);
-    v("NewLoanAmount", s.NewLoanAmount);
-    v("PaymentAllowance", s.PaymentAllowance);
-    v("WorkHouseCat", s.WorkHouseCat);
-    v("WorkHouseStage", s.WorkHouseStage);
-    v("GenHousePrice", s.GenHousePrice);
-    v("GenDuplex", s.GenDuplex);
-    v("GenAppraisal", s.GenAppraisal);
-    v("GenUnits", s.GenUnits);
-    v("MusicState", s.MusicState);
-    v("HintWelcomeShown", s.HintWelcomeShown);
-    v("HintRentedShown", s.HintRentedShown);
-    v("HintNextMonthShown", s.HintNextMonthShown);
-    v("HintSavedEnoughShown", s.HintSavedEnoughShown);
-    v("HintRealEstateShown", s.HintRealEstateShown);
-    v("HintBankerShown", s.HintBankerShown);
-    v("HintOurHomeShown", s.HintOurHomeShown);
-    v("HintSixMonthsShown", s.HintSixMonthsShown);
-    v("HintMortgageShown", s.HintMortgageShown);
-    v("HintViewPropertiesShown", s.HintViewPropertiesShown);
-    v("HintImproveShown", s.HintImproveShown);
-    v("HintHouseSellerShown", s.HintHouseSellerShown);
-    v("HintSellHouseShown", s.HintSellHouseShown);
-    v("HintCashFlowShown", s.HintCashFlowShown);
-    v("MonthsInOwnHome", s.MonthsInOwnHome);
-}
-
-template <class Home, class Visit>
-void EachHomeValue(Home& h, Visit&& v) {
-    v("listing", h.listing);
-    v("payment", h.payment);
-    v("principal", h.principal);
-    v("rate", h.rate);
-    v("term", h.term);
-    v("purchaseValue", h.purchaseValue);
-    v("value", h.value);
-    v("kitchen", h.kitchen);
-    v("bathroom", h.bathroom);
-    v("category", h.category);
-    v("stage", h.stage);
-    v("neighbourhood", h.neighbourhood);
-    v("needsRepair", h.needsRepair);
-    v("condition", h.condition);
-    v("rent", h.rent);
-    v("forSale", h.forSale);
-    v("offerWaiting", h.offerWaiting);
-    v("waitPeriod", h.waitPeriod);
-    v("units", h.units);
-}
-
-template <class AlertT, class Visit>
-void EachAlertValue(AlertT& a, Visit&& v) {
-    v("text", a.text);
-    v("amount", a.amount);
-    v("taxYears", a.taxYears);
-    v("home", a.home);
-}
-
-template <class Screen, class Visit>
-void EachScreenValue(Screen& s, Visit&& v) {
-    v("PRECASH", s.PRECASH);
-    v("rPayment", s.rPayment);
-    v("mPayments", s.mPayments);
-    v("CF", s.CF);
-    v("YearChart", s.YearChart);
-    v("GoalChart", s.GoalChart);
-    v("PlanChart", s.PlanChart);
-    v("Offers", s.Offers);
-    v("AlertMessage", s.AlertMessage);
-    v("SelectedAlert", s.SelectedAlert);
+// A list of at most `most` records.
+template <Record R>
+void TakeList(const Json& json, std::vector<R>& records, std::size_t most,
+              const std::string& where, int version) {
+    if (!json.is_array()) Fail(where, "not a list");
+    CheckLength(json.size(), most, where);
+    records.assign(json.size(), R{});
+    for (std::size_t i = 0; i < json.size(); ++i) TakeRecord(json[i], records[i], At(where, i), version);
 }
 
 // The books section (SnapshotBooks.cpp): the history rows, the tally of the
 // month so far and the homes' accounts.
 // The books section's text; the texts of its rows are kept in `cache`.
 std::string BooksText(const Game& game, SnapshotCache& cache);
-void ReadBooks(const Json& json, Snapshot& out);
+void ReadBooks(const Json& json, Snapshot& out, int version);
 
 }  // namespace deedwell::snapshot

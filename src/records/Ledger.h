@@ -44,6 +44,8 @@ struct OwnedHome {
     // FINDATA(n) for n = 11..18.
     bool& Major(int column) { return needsRepair.at(static_cast<std::size_t>(column - 11)); }
     bool Major(int column) const { return needsRepair.at(static_cast<std::size_t>(column - 11)); }
+
+    bool operator==(const OwnedHome&) const = default;
 };
 
 class Ledger {

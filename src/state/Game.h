@@ -21,12 +21,16 @@ struct Alert {
     double amount = 0;  // may carry a fraction
     int taxYears = kRepair;  // -1 for a repair request, else new years left unpaid
     std::string home{};      // listing of the home the bill is for; "" when not known
+
+    bool operator==(const Alert&) const = default;
 };
 
 // One bar of a chart: a label under it and its value.
 struct ChartRow {
     std::string label;
     double value = 0;
+
+    bool operator==(const ChartRow&) const = default;
 };
 
 // The offers indicator of the main screen: no home for sale, homes for sale
@@ -47,6 +51,8 @@ struct MainScreenData {
     OffersIndicator Offers = OffersIndicator::None;
     std::string AlertMessage;
     int SelectedAlert = -1;  // the alert selected in the list, -1 for none
+
+    bool operator==(const MainScreenData&) const = default;
 };
 
 struct Game {

@@ -82,6 +82,8 @@ struct GameState {
     bool HintSellHouseShown = false;
     bool HintCashFlowShown = false;
     std::optional<double> MonthsInOwnHome;
+
+    bool operator==(const GameState&) const = default;
 };
 
 // The start-up defaults. Safe to run again: RentDemand keeps a value it has.

@@ -27,6 +27,8 @@ struct MonthTally {
     double interestPaid = 0;      // the part of them that did not lower what is owed
     double homesBought = 0;
     double homesSold = 0;
+
+    bool operator==(const MonthTally&) const = default;
 };
 
 // One month of the life, taken once the month's money has moved.
@@ -45,6 +47,8 @@ struct HistoryRow {
     double livingCost = 0;
     double cashFlow = 0;  // paycheck + rent - loan payments - living cost
     MonthTally tally;     // this month's servicing and what came before it
+
+    bool operator==(const HistoryRow&) const = default;
 };
 
 // One home from its purchase to its sale: what the player put in and took out.
@@ -68,6 +72,8 @@ struct HomeAccount {
     double soldYear = 0;
     double salePrice = 0;
     double saleDebtRepaid = 0;
+
+    bool operator==(const HomeAccount&) const = default;
 };
 
 // Sums over the whole life, kept as it goes so they outlast the history's
@@ -79,6 +85,8 @@ struct LifeTotals {
     double livingCost = 0;
     MonthTally tally;
     double realisedGains = 0;  // the gains of every home sold (see LifeReport.h)
+
+    bool operator==(const LifeTotals&) const = default;
 };
 
 struct LifeBooks {

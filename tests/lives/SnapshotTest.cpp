@@ -74,7 +74,7 @@ TEST_F(PlayedSnapshot, TheKeptTextsGiveTheSameDocumentAsAFreshWrite) {
     game.ledger.Row(1).principal -= 100.25;
     game.books.owned.front().rentCollected += 950;
     game.history.push_back(game.history.back());
-    game.history.back().month = 13;
+    game.history.back().month = std::fmod(game.history.back().month, 12) + 1;
     EXPECT_EQ(WriteSnapshot(game, cache), WriteSnapshot(game));
     game.ledger.Row(0).rent = std::nan("");
     EXPECT_THROW(WriteSnapshot(game, cache), SnapshotError);
@@ -238,7 +238,7 @@ struct BadCase {
     const char* name;
     // Damages the document as JSON, or its text where JSON cannot say it.
     std::function<void(Json&, std::string& text)> damage;
-    const char* message;  // the refusal's whole text, or a part of it
+    std::string message;  // the refusal's whole text, or a part of it
 };
 
 std::string FirstListing(const Json& j) { return j["ledger"][0]["listing"].get<std::string>(); }
@@ -251,8 +251,9 @@ std::vector<BadCase> BadCases() {
          "not a JSON document (truncated or damaged)"},
         {"another document", [](Json& j, std::string&) { j = Json::array({1, 2}); },
          "not a saved life"},
-        {"unknown version", [](Json& j, std::string&) { j["version"] = 2; },
-         "version: version 2 is unknown to this game (it reads 1 to 1)"},
+        {"unknown version", [](Json& j, std::string&) { j["version"] = kSnapshotVersion + 1; },
+         "version: version " + std::to_string(kSnapshotVersion + 1) +
+             " is unknown to this game (it reads 1 to " + std::to_string(kSnapshotVersion) + ")"},
         {"infinite cash",
          [](Json& j, std::string& t) {
              j["state"]["Cash"] = 123.4567;
