@@ -23,6 +23,17 @@
 namespace deedwell {
 namespace {
 
+// A game of its own, to continue a life of the store into.
+struct ContinuedGame {
+    explicit ContinuedGame(const std::string& root) : records(root) {}
+    RecordStore records;
+    SystemRandom random{2};
+    testing::FixedClock clock;
+    testing::RecordingDialogs dialogs;
+    Screens screens;
+    Game game{records, random, clock, dialogs, screens};
+};
+
 struct Writer {
     pid_t pid = -1;
     int output = -1;
@@ -100,13 +111,9 @@ TEST(Kill, AStoreKilledAtAnyMomentOpensWithItsLastFinishedSave) {
             ASSERT_EQ(finished, 0);
             continue;
         }
-        RecordStore records(root);
-        SystemRandom random(2);
-        testing::FixedClock clock;
-        testing::RecordingDialogs dialogs;
-        Screens screens;
-        Game game(records, random, clock, dialogs, screens);
-        opened.Continue(lives[0].id, game);
+        ContinuedGame continued(root);
+        opened.Continue(lives[0].id, continued.game);
+        const Game& game = continued.game;
         const long saved = static_cast<long>(CashOf(game.state));
         EXPECT_GE(saved, finished);
         EXPECT_GE(saved, lastSeen);  // never a save lost that a kill came after
@@ -149,13 +156,9 @@ TEST(Kill, ANewLifeKilledDuringItsFirstSaveIsKeptWholeOrNotAtAll) {
         ASSERT_GE(static_cast<long>(lives.size()), finished);
         if (lives.empty()) continue;
         // The newest, whole: its name and its cash are the same number.
-        RecordStore records(root);
-        SystemRandom random(2);
-        testing::FixedClock clock;
-        testing::RecordingDialogs dialogs;
-        Screens screens;
-        Game game(records, random, clock, dialogs, screens);
-        opened.Continue(lives[0].id, game);
+        ContinuedGame continued(root);
+        opened.Continue(lives[0].id, continued.game);
+        const Game& game = continued.game;
         EXPECT_EQ(lives[0].name, "Robin " + std::to_string(static_cast<long>(CashOf(game.state))));
         EXPECT_EQ(static_cast<long>(lives.size()), static_cast<long>(CashOf(game.state)));
         EXPECT_EQ(game.state.PlayerName.size(), 20000u);
