@@ -334,7 +334,8 @@ std::vector<std::string> Inflated(const std::string& document, const std::string
     const std::size_t perBlock = block.size() / (record.size() + 1);
     std::vector<std::string> pieces = {text.substr(0, at)};
     for (std::size_t n = 0; n + perBlock < count; n += perBlock) pieces.push_back(block);
-    for (const std::string_view piece : CutIntoPieces(record + text.substr(at))) {
+    const std::string rest = record + text.substr(at);  // the pieces are views into it
+    for (const std::string_view piece : CutIntoPieces(rest)) {
         pieces.emplace_back(piece);
     }
     return pieces;
