@@ -75,40 +75,38 @@ LoanFigures ShowFigures(Game& game, std::size_t row, std::string_view desiredTex
     return figures;
 }
 
-bool SignThePapers(Game& game, std::size_t row, std::string_view desiredText) {
-    if (row >= game.ledger.Count()) return false;
+Outcome SignThePapers(Game& game, std::size_t row, std::string_view desiredText) {
+    Outcome outcome;
+    if (row >= game.ledger.Count()) return outcome;
     const auto stripped = StripProblems(desiredText);
     if (!stripped || *stripped < 1) {
-        game.dialogs.ShowMessage(kLoanTooSmallMessage);
-        return false;
+        outcome.told.Message(kLoanTooSmallMessage);
+        return outcome;
     }
     const double amount = *stripped;
-    if (amount > EquityOf(game.ledger.Row(row)) + 1) {
-        game.dialogs.ShowMessage(kNotEnoughEquityMessage);
-        return false;
+    OwnedHome& home = game.ledger.Row(row);
+    if (amount > EquityOf(home) + 1) {
+        outcome.told.Message(kNotEnoughEquityMessage);
+        return outcome;
     }
     // The payment the window shows for this text, before anything changes.
-    const std::string shownPayment = ShownPayment(game.ledger.Row(row), NoteAmountOf(desiredText));
+    const std::string shownPayment = ShownPayment(home, NoteAmountOf(desiredText));
     const double fee = kFeeRate * amount;
-    const std::string listing = game.ledger.Row(row).listing;
-    game.dialogs.ShowMessage("We thank you for your business.  You have paid financing fees of " +
-                             NumberText(fee) + " for this transaction.");
     GameState& s = game.state;
     s.Cash = CashOf(s) + amount - fee;
-    BookEquityLoan(game, listing, amount, fee);
-    // The message box lets other events run: the row may be gone.
-    if (row < game.ledger.Count()) {
-        // The home keeps one loan: the equity loan joins its principal and
-        // payment, each cut to whole dollars first.
-        OwnedHome& home = game.ledger.Row(row);
-        home.principal = Int(home.principal) + amount;
-        home.payment = Int(home.payment) + StripProblems(shownPayment).value_or(0);
-        home.waitPeriod = 6;
-    }
+    // The home keeps one loan: the equity loan joins its principal and
+    // payment, each cut to whole dollars first.
+    home.principal = Int(home.principal) + amount;
+    home.payment = Int(home.payment) + StripProblems(shownPayment).value_or(0);
+    home.waitPeriod = 6;
+    BookEquityLoan(game, home.listing, amount, fee);
     // Only now, so the net worth shown counts the loan's debt with its cash.
     game.screens.RefreshAll();
     game.Changed();
-    return true;
+    outcome.told.Message("We thank you for your business.  You have paid financing fees of " +
+                         NumberText(fee) + " for this transaction.");
+    outcome.done = true;
+    return outcome;
 }
 
 }  // namespace deedwell

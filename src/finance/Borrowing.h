@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "state/Game.h"
+#include "state/Told.h"
 
 namespace deedwell {
 
@@ -73,13 +74,13 @@ inline constexpr const char* kNotEnoughEquityMessage =
 // amount is StripProblems of the text ("$20,000" is 20000). Refused, with
 // nothing changed, when it is not a number of 1 or more
 // (kLoanTooSmallMessage) or above equity + 1 (kNotEnoughEquityMessage).
-// Otherwise: "We thank you for your business.  You have paid financing fees
-// of 400 for this transaction.", Cash rises by the amount less the 2 % fee,
-// the principal becomes its whole part plus the amount, the payment its whole
-// part plus the whole part of the payment ShowFigures shows for the same
-// text, the wait "6" again, and only then is the main screen redrawn. Returns true
-// when the papers were signed: the window closes and the main screen takes
-// the focus.
-bool SignThePapers(Game& game, std::size_t row, std::string_view desiredText);
+// Otherwise Cash rises by the amount less the 2 % fee, the principal becomes
+// its whole part plus the amount, the payment its whole part plus the whole
+// part of the payment ShowFigures shows for the same text, the wait "6"
+// again, and only then is the main screen redrawn; the player is then told
+// "We thank you for your business.  You have paid financing fees of 400 for
+// this transaction.". Done when the papers were signed: the window closes
+// and the main screen takes the focus.
+Outcome SignThePapers(Game& game, std::size_t row, std::string_view desiredText);
 
 }  // namespace deedwell

@@ -48,7 +48,7 @@ std::optional<bool> ImprovementsEnabled(double condition) {
 
 // The appraisal rises by 0.8 x amount x (1 + r / 10): a loss on draws 1 and 2.
 double RaiseValueAndRent(Game& game, std::size_t row, double amount, double range,
-                         const char* lossLeadIn) {
+                         const char* lossLeadIn, Told& told) {
     if (row >= game.ledger.Count()) return 0;
     const double base = 0.8 * amount;
     const double step = base / 10;
@@ -57,65 +57,68 @@ double RaiseValueAndRent(Game& game, std::size_t row, double amount, double rang
     const double rentRise = Int(0.125 * amount / 12);
     OwnedHome& home = game.ledger.Row(row);
     home.rent = AsWritten(home.rent + rentRise);
-    const std::string listing = home.listing;
+    home.value = AsWritten(home.value + rise);
+    game.state.Cash = CashOf(game.state) - amount;
+    BookImprovement(game, home.listing, amount);
+    game.screens.RefreshAll();
 
     const std::string invested = Format(amount, "$0");
     if (rise > amount) {
-        game.dialogs.ShowPlain("Great News! You have invested " + invested +
-                               " into this home and it has appreciated in value by " +
-                               Format(rise, "$0") +
-                               "!  Your hard work has paid off and the bank is very happy!  Even "
-                               "your tenets are willing to pay you more each month!  Your rent "
-                               "has increased by " +
-                               Format(rentRise, "$0"));
+        told.Plain("Great News! You have invested " + invested +
+                   " into this home and it has appreciated in value by " + Format(rise, "$0") +
+                   "!  Your hard work has paid off and the bank is very happy!  Even your tenets "
+                   "are willing to pay you more each month!  Your rent has increased by " +
+                   Format(rentRise, "$0"));
     } else if (rise < amount) {
-        game.dialogs.ShowPlain(std::string(lossLeadIn) + invested +
-                               " into this home but it only appreciated in value by " +
-                               Format(rise, "$0") +
-                               "!  All of this work and you have lost money.  Your renters agree "
-                               "to pay a marginal increase of " +
-                               Format(rentRise, "$0") + " each month.");
+        told.Plain(std::string(lossLeadIn) + invested +
+                   " into this home but it only appreciated in value by " + Format(rise, "$0") +
+                   "!  All of this work and you have lost money.  Your renters agree to pay a "
+                   "marginal increase of " +
+                   Format(rentRise, "$0") + " each month.");
     }
-    // A message box lets other events run: find the row again.
-    if (row < game.ledger.Count()) {
-        OwnedHome& after = game.ledger.Row(row);
-        after.value = AsWritten(after.value + rise);
-    }
-    game.state.Cash = CashOf(game.state) - amount;
-    BookImprovement(game, listing, amount);
-    game.screens.RefreshAll();
     return rise;
 }
 
 // Pays for an upgrade at its exact price, or says there is not enough cash.
 // The home takes `change` before the spending, whose redraw then shows it.
 template <class Change>
-bool PayForUpgrade(Game& game, std::size_t row, double price, Change change) {
+Outcome PayForUpgrade(Game& game, std::size_t row, double price, Change change) {
+    Outcome outcome;
     if (CashOf(game.state) < price) {
-        game.dialogs.ShowMessage(kNoFundsMessage);
-        return false;
+        outcome.told.Message(kNoFundsMessage);
+        return outcome;
     }
     change(game.ledger.Row(row));
-    UpgradeHome(game, row, Int(price));
+    UpgradeHome(game, row, Int(price), outcome.told);
     game.screens.RefreshPortfolio();
     game.Changed();
-    return true;
+    outcome.done = true;
+    return outcome;
 }
 
-bool RaiseCondition(Game& game, std::size_t row, double price, double condition) {
+Outcome RaiseCondition(Game& game, std::size_t row, double price, double condition) {
     return PayForUpgrade(game, row, price, [condition](OwnedHome& home) {
         home.condition = condition;
         home.stage = condition;
     });
 }
 
-bool UpgradeRoom(Game& game, std::size_t row, double OwnedHome::*level, double price) {
+Outcome UpgradeRoom(Game& game, std::size_t row, double OwnedHome::*level, double price) {
     if (game.ledger.Row(row).*level == 3) {
-        game.dialogs.ShowMessage(kNoFurtherUpgradesMessage);
-        return false;
+        Outcome outcome;
+        outcome.told.Message(kNoFurtherUpgradesMessage);
+        return outcome;
     }
     return PayForUpgrade(game, row, price,
                          [level](OwnedHome& home) { home.*level = home.*level + 1; });
+}
+
+// The ledger row of the home bought from `listing`, if it is still owned.
+std::optional<std::size_t> RowOfListing(const Game& game, const std::string& listing) {
+    for (std::size_t row = 0; row < game.ledger.Count(); ++row) {
+        if (game.ledger.Row(row).listing == listing) return row;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -179,53 +182,71 @@ ImproveView ShowImprovements(const Game& game, std::size_t row) {
     return view;
 }
 
-double UpgradeHome(Game& game, std::size_t row, double amount) {
-    return RaiseValueAndRent(game, row, amount, 25, "Uh-oh!  You have invested ");
+double UpgradeHome(Game& game, std::size_t row, double amount, Told& told) {
+    return RaiseValueAndRent(game, row, amount, 25, "Uh-oh!  You have invested ", told);
 }
 
-double UpgradeHome2(Game& game, std::size_t row, double amount) {
+double UpgradeHome2(Game& game, std::size_t row, double amount, Told& told) {
     return RaiseValueAndRent(game, row, amount, 18,
-                             "Uh-oh!  Your repairs didnt help much! You have invested ");
+                             "Uh-oh!  Your repairs didnt help much! You have invested ", told);
 }
 
-bool RequiredRepairs(Game& game, std::size_t row) {
-    if (row >= game.ledger.Count()) return false;
-    if (!RequiredRepairsEnabled(game.ledger.Row(row).condition).value_or(true)) return false;
+Outcome RequiredRepairs(Game& game, std::size_t row) {
+    if (row >= game.ledger.Count()) return {};
+    if (!RequiredRepairsEnabled(game.ledger.Row(row).condition).value_or(true)) return {};
     return RaiseCondition(game, row, PricesFor(game, row).repairs, 2);
 }
 
-bool Improvements(Game& game, std::size_t row) {
-    if (row >= game.ledger.Count()) return false;
-    if (game.ledger.Row(row).condition == 3) return false;
+Outcome Improvements(Game& game, std::size_t row) {
+    if (row >= game.ledger.Count()) return {};
+    if (game.ledger.Row(row).condition == 3) return {};
     return RaiseCondition(game, row, PricesFor(game, row).improvement, 3);
 }
 
-bool UpgradeKitchen(Game& game, std::size_t row) {
-    if (row >= game.ledger.Count()) return false;
+Outcome UpgradeKitchen(Game& game, std::size_t row) {
+    if (row >= game.ledger.Count()) return {};
     return UpgradeRoom(game, row, &OwnedHome::kitchen, PricesFor(game, row).kitchen);
 }
 
-bool UpgradeBathroom(Game& game, std::size_t row) {
-    if (row >= game.ledger.Count()) return false;
+Outcome UpgradeBathroom(Game& game, std::size_t row) {
+    if (row >= game.ledger.Count()) return {};
     return UpgradeRoom(game, row, &OwnedHome::bathroom, PricesFor(game, row).bath);
 }
 
-bool MajorRepair(Game& game, std::size_t row, std::size_t k) {
-    if (row >= game.ledger.Count() || k >= kMajorRepairCount) return false;
-    const int column = static_cast<int>(12 + k);
-    if (!game.ledger.Row(row).Major(column)) return false;
+std::optional<RepairQuestion> AskMajorRepair(const Game& game, std::size_t row, std::size_t k) {
+    if (row >= game.ledger.Count() || k >= kMajorRepairCount) return std::nullopt;
+    const OwnedHome& home = game.ledger.Row(row);
+    if (!home.Major(static_cast<int>(12 + k))) return std::nullopt;
     const double price = PricesFor(game, row).major[k];
-    const bool yes = game.dialogs.AskYesNo(kRepairQuestionTitle,
-                                           "The cost of the repairs is " + Format(price, "$#,###") +
-                                               ", would you like to make the repairs?");
-    // The question lets other events run: the row may be gone.
-    if (!yes || row >= game.ledger.Count()) return false;
-    if (CashOf(game.state) < price) return false;
-    game.ledger.Row(row).Major(column) = false;
-    UpgradeHome2(game, row, Int(price));
+    return RepairQuestion{home.listing, price,
+                          "The cost of the repairs is " + Format(price, "$#,###") +
+                              ", would you like to make the repairs?"};
+}
+
+Outcome MakeMajorRepair(Game& game, const RepairQuestion& asked, std::size_t k) {
+    Outcome outcome;
+    const auto row = RowOfListing(game, asked.listing);
+    // The home may have been sold, repaired or revalued while the question
+    // was open: only the repair the player said yes to is made.
+    if (!row || k >= kMajorRepairCount) return outcome;
+    const int column = static_cast<int>(12 + k);
+    if (!game.ledger.Row(*row).Major(column)) return outcome;
+    if (PricesFor(game, *row).major[k] != asked.price) return outcome;
+    if (CashOf(game.state) < asked.price) return outcome;
+    game.ledger.Row(*row).Major(column) = false;
+    UpgradeHome2(game, *row, Int(asked.price), outcome.told);
     game.screens.RefreshPortfolio();
     game.Changed();
-    return true;
+    outcome.done = true;
+    return outcome;
+}
+
+Outcome MajorRepair(Game& game, std::size_t row, std::size_t k) {
+    const auto question = AskMajorRepair(game, row, k);
+    if (!question) return {};
+    // Asked before anything changes; the repair then finds its home by listing.
+    if (!game.dialogs.AskYesNo(kRepairQuestionTitle, question->text)) return {};
+    return MakeMajorRepair(game, *question, k);
 }
 
 }  // namespace deedwell

@@ -8,7 +8,8 @@
 // value by a random multiple of what it cost and each unit's rent by an
 // eighth of it spread over a year. The window keeps the ledger row it was
 // opened for and hands it to every call; a row not in the ledger does
-// nothing.
+// nothing. Every spending is made whole before the player is told about it:
+// the buttons hand back what to tell.
 
 #include <array>
 #include <cstddef>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "state/Game.h"
+#include "state/Told.h"
 
 namespace deedwell {
 
@@ -87,32 +89,46 @@ inline constexpr const char* kRepairQuestionTitle = "Would you like to make the 
 // dollars) on ledger row `row`: r = RandomInt(25) for UpgradeHome (the
 // upgrades), RandomInt(18) for UpgradeHome2 (the major repairs); the value
 // rises by A = 0.8 x amount x (1 + r / 10) and each unit's rent by
-// Int(0.125 x amount / 12). A gain (r of 3 or more) or a loss (r of 1 or 2)
-// is told in a plain "Deedwell" box. Cash falls by the amount and the main
-// screen is redrawn. Returns A (0 for a row not in the ledger).
-double UpgradeHome(Game& game, std::size_t row, double amount);
-double UpgradeHome2(Game& game, std::size_t row, double amount);
+// Int(0.125 x amount / 12). Cash falls by the amount and the main screen is
+// redrawn. A gain (r of 3 or more) or a loss (r of 1 or 2) is added to `told`
+// as a plain "Deedwell" box. Returns A (0 for a row not in the ledger).
+double UpgradeHome(Game& game, std::size_t row, double amount, Told& told);
+double UpgradeHome2(Game& game, std::size_t row, double amount, Told& told);
 
-// The buttons. Each returns true when it spent money. A button that the view
+// The buttons. Each is done when it spent money. A button that the view
 // shows disabled does nothing when pressed anyway. After a spending the
 // portfolio is asked to redraw (it shows the same home's new figures); the
-// window redraws itself with ShowImprovements after every press.
+// window shows what it is told, then redraws itself with ShowImprovements.
 //
 // Command1, Required Repairs: kNoFundsMessage when Cash is below the exact
 // price; otherwise UpgradeHome and the condition and house stage become 2.
-bool RequiredRepairs(Game& game, std::size_t row);
+Outcome RequiredRepairs(Game& game, std::size_t row);
 // Command2, Improvements: the same at the improvement price, to condition and
 // stage 3 (straight from Bad too).
-bool Improvements(Game& game, std::size_t row);
+Outcome Improvements(Game& game, std::size_t row);
 // Command3 / Command6: kNoFurtherUpgradesMessage at level 3, kNoFundsMessage
 // when Cash is below the price, otherwise UpgradeHome and one level up.
-bool UpgradeKitchen(Game& game, std::size_t row);
-bool UpgradeBathroom(Game& game, std::size_t row);
-// MajorRepairs(k): asks "The cost of the repairs is $7,500, would you like to
-// make the repairs?" (title kRepairQuestionTitle). No, or Cash below the
-// price, changes nothing and says nothing; Yes marks the element good and
-// runs UpgradeHome2. A k of 7 or more, or an element already good, does
+Outcome UpgradeKitchen(Game& game, std::size_t row);
+Outcome UpgradeBathroom(Game& game, std::size_t row);
+
+// MajorRepairs(k) in two steps around its question. AskMajorRepair changes
+// nothing: for an element of row `row` that needs repair it gives the home's
+// listing, the price and the question "The cost of the repairs is $7,500,
+// would you like to make the repairs?" (title kRepairQuestionTitle); nothing
+// for a k of 7 or more, an element already good or a row not in the ledger.
+struct RepairQuestion {
+    std::string listing;
+    double price = 0;
+    std::string text;
+};
+std::optional<RepairQuestion> AskMajorRepair(const Game& game, std::size_t row, std::size_t k);
+// After a Yes: finds the home by its listing and, if it still needs that
+// repair at the price asked and Cash covers it, marks the element good and
+// runs UpgradeHome2. Otherwise (the home sold meanwhile, say) it changes
+// nothing and says nothing, as it does when Cash is below the price.
+Outcome MakeMajorRepair(Game& game, const RepairQuestion& asked, std::size_t k);
+// Both steps with the question between them: No changes nothing and says
 // nothing.
-bool MajorRepair(Game& game, std::size_t row, std::size_t k);
+Outcome MajorRepair(Game& game, std::size_t row, std::size_t k);
 
 }  // namespace deedwell

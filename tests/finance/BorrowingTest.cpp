@@ -60,7 +60,7 @@ TEST(BorrowingWindow, NoHomesDisablesTheListAndSigning) {
     EXPECT_TRUE(view.ListHomes.empty());
     EXPECT_FALSE(view.listEnabled);
     EXPECT_FALSE(view.signEnabled);
-    EXPECT_FALSE(SignThePapers(t.game, 0, "100"));
+    EXPECT_FALSE(SignThePapers(t.game, 0, "100").ShowTo(t.game.dialogs));
     EXPECT_TRUE(t.dialogs.shown.empty());
 }
 
@@ -135,7 +135,7 @@ TEST_F(BorrowingTest, SigningTable) {
         t.dialogs.shown.clear();
         t.screens.requests.clear();
 
-        EXPECT_EQ(SignThePapers(game, 0, c.text), c.accepted);
+        EXPECT_EQ(SignThePapers(game, 0, c.text).ShowTo(game.dialogs), c.accepted);
         EXPECT_NEAR(Cash(), c.cash, 1e-9);
         EXPECT_DOUBLE_EQ(Home().payment, c.payment);
         EXPECT_DOUBLE_EQ(Home().principal, c.principal);
@@ -149,7 +149,7 @@ TEST_F(BorrowingTest, CentsOfPrincipalAndPaymentAreDroppedWhenSigning) {
     Home().principal = 80000.75;
     Home().payment = 641.95;
     Home().value = 200000;
-    ASSERT_TRUE(SignThePapers(game, 0, "20000"));
+    ASSERT_TRUE(SignThePapers(game, 0, "20000").ShowTo(game.dialogs));
     EXPECT_DOUBLE_EQ(Home().principal, 100000);
     EXPECT_DOUBLE_EQ(Home().payment, 641 + 145);
     // Nothing else of the loan moves.
@@ -163,23 +163,23 @@ TEST_F(BorrowingTest, NewLoanIsFiguredOverTheHomesOwnTerm) {
     Home().term = 15;
     const std::string shown = ShowFigures(game, 0, "20000").LoanAmount[2];
     EXPECT_EQ(shown, "$190");  // LoanPayment(20000, 8, 15) = 189.63
-    ASSERT_TRUE(SignThePapers(game, 0, "20000"));
+    ASSERT_TRUE(SignThePapers(game, 0, "20000").ShowTo(game.dialogs));
     EXPECT_DOUBLE_EQ(Home().payment, 700 + 190);
 }
 
 TEST_F(BorrowingTest, SigningRightAfterAPurchaseIsAllowedAndTheWaitStartsAgain) {
     ASSERT_DOUBLE_EQ(Home().waitPeriod, 6);
-    EXPECT_TRUE(SignThePapers(game, 0, "100"));
+    EXPECT_TRUE(SignThePapers(game, 0, "100").ShowTo(game.dialogs));
     EXPECT_DOUBLE_EQ(Home().waitPeriod, 6);
 }
 
 TEST_F(BorrowingTest, OnlyTheSelectedRowBorrows) {
     AddHome("40", "3 Hill Road", "1", 90000, 50000);
-    ASSERT_TRUE(SignThePapers(game, 1, "40000"));
+    ASSERT_TRUE(SignThePapers(game, 1, "40000").ShowTo(game.dialogs));
     EXPECT_DOUBLE_EQ(Home(1).principal, 90000);
     EXPECT_DOUBLE_EQ(Home(0).principal, 105000);
     EXPECT_DOUBLE_EQ(Home(0).payment, 700);
-    EXPECT_FALSE(SignThePapers(game, 2, "100"));
+    EXPECT_FALSE(SignThePapers(game, 2, "100").ShowTo(game.dialogs));
     EXPECT_EQ(game.ledger.Count(), 2u);
 }
 

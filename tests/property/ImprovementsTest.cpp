@@ -42,6 +42,20 @@ struct ImprovementsTest : ::testing::Test {
 
     OwnedHome& Home(std::size_t row = 0) { return game.ledger.Row(row); }
     double Cash() const { return CashOf(game.state); }
+
+    // UpgradeHome and UpgradeHome2, with what they tell shown as a window would.
+    double Upgrade(std::size_t row, double amount) {
+        Told told;
+        const double rise = UpgradeHome(game, row, amount, told);
+        Tell(game.dialogs, told);
+        return rise;
+    }
+    double Upgrade2(std::size_t row, double amount) {
+        Told told;
+        const double rise = UpgradeHome2(game, row, amount, told);
+        Tell(game.dialogs, told);
+        return rise;
+    }
 };
 
 TEST_F(ImprovementsTest, PricesComeFromTheValueAtPurchase) {
@@ -62,7 +76,7 @@ TEST_F(ImprovementsTest, PricesComeFromTheValueAtPurchase) {
 
     // Spending raises the appraisal, not the base of the upgrade prices.
     t.random.Push(25);
-    ASSERT_TRUE(UpgradeKitchen(game, 0));
+    ASSERT_TRUE(UpgradeKitchen(game, 0).ShowTo(game.dialogs));
     EXPECT_DOUBLE_EQ(PricesFor(game, 0).kitchen, 10000);
     EXPECT_EQ(ShowImprovements(game, 0).Command1, "Required Repairs  $50000");
     EXPECT_NEAR(PricesFor(game, 0).major[1], 0.05 * Home().value, 1e-9);
@@ -132,7 +146,7 @@ TEST_F(ImprovementsTest, UpgradeHomeGainsOnDrawsFromThreeAndLosesOnOneAndTwo) {
         t.dialogs.shown.clear();
         t.random.Push(r);
 
-        const double rise = UpgradeHome(game, 0, 10000);
+        const double rise = Upgrade(0, 10000);
 
         const double expected = 8000 + 800.0 * static_cast<double>(r);
         EXPECT_DOUBLE_EQ(rise, expected) << r;
@@ -167,13 +181,13 @@ TEST_F(ImprovementsTest, UpgradeHomeGainsOnDrawsFromThreeAndLosesOnOneAndTwo) {
 TEST_F(ImprovementsTest, UpgradeHome2DrawsFromEighteenWithItsOwnLossText) {
     const double value = Home().value;
     t.random.Push({2, 18});
-    EXPECT_DOUBLE_EQ(UpgradeHome2(game, 0, 7500), 7200);
+    EXPECT_DOUBLE_EQ(Upgrade2(0, 7500), 7200);
     EXPECT_EQ(
         t.dialogs.Last(),
         "Uh-oh!  Your repairs didnt help much! You have invested $7500 into this home but it "
         "only appreciated in value by $7200!  All of this work and you have lost money.  Your "
         "renters agree to pay a marginal increase of $78 each month.");
-    EXPECT_DOUBLE_EQ(UpgradeHome2(game, 0, 7500), 16800);
+    EXPECT_DOUBLE_EQ(Upgrade2(0, 7500), 16800);
     EXPECT_EQ(t.dialogs.Last().rfind("Great News! You have invested $7500 into", 0), 0u);
     EXPECT_DOUBLE_EQ(Home().value, value + 7200 + 16800);
     EXPECT_DOUBLE_EQ(Home().rent, 700 + 78 + 78);
@@ -182,14 +196,14 @@ TEST_F(ImprovementsTest, UpgradeHome2DrawsFromEighteenWithItsOwnLossText) {
 
 TEST_F(ImprovementsTest, NothingChargedSaysNothing) {
     t.random.Push(5);
-    EXPECT_DOUBLE_EQ(UpgradeHome(game, 0, 0), 0);
+    EXPECT_DOUBLE_EQ(Upgrade(0, 0), 0);
     EXPECT_TRUE(t.dialogs.shown.empty());
     EXPECT_DOUBLE_EQ(Home().rent, 700);
 }
 
 TEST_F(ImprovementsTest, RequiredRepairsNeedTheExactPriceInCash) {
     game.state.Cash = 49999.99;
-    EXPECT_FALSE(RequiredRepairs(game, 0));
+    EXPECT_FALSE(RequiredRepairs(game, 0).ShowTo(game.dialogs));
     EXPECT_EQ(t.dialogs.Texts(), std::vector<std::string>{kNoFundsMessage});
     EXPECT_DOUBLE_EQ(Cash(), 49999.99);
     EXPECT_DOUBLE_EQ(Home().value, 150000);
@@ -198,7 +212,7 @@ TEST_F(ImprovementsTest, RequiredRepairsNeedTheExactPriceInCash) {
 
     game.state.Cash = 50000;
     t.random.Push(10);
-    ASSERT_TRUE(RequiredRepairs(game, 0));
+    ASSERT_TRUE(RequiredRepairs(game, 0).ShowTo(game.dialogs));
     EXPECT_DOUBLE_EQ(Cash(), 0);
     EXPECT_DOUBLE_EQ(Home().condition, 2);
     EXPECT_DOUBLE_EQ(Home().stage, 2);
@@ -211,13 +225,13 @@ TEST_F(ImprovementsTest, RequiredRepairsNeedTheExactPriceInCash) {
     EXPECT_EQ(view.Command2Enabled, true);
     // Pressed again on an Average home, as a disabled button it does nothing.
     game.state.Cash = 100000;
-    EXPECT_FALSE(RequiredRepairs(game, 0));
+    EXPECT_FALSE(RequiredRepairs(game, 0).ShowTo(game.dialogs));
     EXPECT_DOUBLE_EQ(Cash(), 100000);
 }
 
 TEST_F(ImprovementsTest, BadHomeTakesTheImprovementStraightToExcellent) {
     t.random.Push(3);
-    ASSERT_TRUE(Improvements(game, 0));
+    ASSERT_TRUE(Improvements(game, 0).ShowTo(game.dialogs));
     EXPECT_DOUBLE_EQ(Cash(), 170000);
     EXPECT_DOUBLE_EQ(Home().condition, 3);
     EXPECT_DOUBLE_EQ(Home().stage, 3);
@@ -227,30 +241,30 @@ TEST_F(ImprovementsTest, BadHomeTakesTheImprovementStraightToExcellent) {
     EXPECT_EQ(view.ConditionBar, "Excellent");
     EXPECT_EQ(view.Command1Enabled, false);
     EXPECT_EQ(view.Command2Enabled, false);
-    EXPECT_FALSE(Improvements(game, 0));
+    EXPECT_FALSE(Improvements(game, 0).ShowTo(game.dialogs));
     EXPECT_DOUBLE_EQ(Cash(), 170000);
 }
 
 TEST_F(ImprovementsTest, KitchenAndBathRiseOneLevelUpToThree) {
     t.random.Push({4, 4});
-    ASSERT_TRUE(UpgradeKitchen(game, 0));
+    ASSERT_TRUE(UpgradeKitchen(game, 0).ShowTo(game.dialogs));
     EXPECT_DOUBLE_EQ(Home().kitchen, 2);
     EXPECT_DOUBLE_EQ(Cash(), 190000);
-    ASSERT_TRUE(UpgradeBathroom(game, 0));
+    ASSERT_TRUE(UpgradeBathroom(game, 0).ShowTo(game.dialogs));
     EXPECT_DOUBLE_EQ(Home().bathroom, 3);
     EXPECT_DOUBLE_EQ(Cash(), 183000);
     EXPECT_EQ(ShowImprovements(game, 0).bathPicture,
               (t.dir.Path() / "homecreation" / "bathroom" / "b_3.jpg").string());
 
     t.dialogs.shown.clear();
-    EXPECT_FALSE(UpgradeBathroom(game, 0));
+    EXPECT_FALSE(UpgradeBathroom(game, 0).ShowTo(game.dialogs));
     EXPECT_EQ(t.dialogs.Texts(), std::vector<std::string>{kNoFurtherUpgradesMessage});
     EXPECT_DOUBLE_EQ(Cash(), 183000);
     EXPECT_DOUBLE_EQ(Home().bathroom, 3);
 
     game.state.Cash = 9999;
     t.dialogs.shown.clear();
-    EXPECT_FALSE(UpgradeKitchen(game, 0));
+    EXPECT_FALSE(UpgradeKitchen(game, 0).ShowTo(game.dialogs));
     EXPECT_EQ(t.dialogs.Texts(), std::vector<std::string>{kNoFundsMessage});
     EXPECT_DOUBLE_EQ(Home().kitchen, 2);
     EXPECT_EQ(t.random.asked.size(), 2u);
@@ -260,7 +274,7 @@ TEST_F(ImprovementsTest, UpgradeChargesTheWholeDollarsOfThePrice) {
     Home().purchaseValue = 87654;  // kitchen 8765.4, bath 6135.78
     game.state.Cash = 8766;
     t.random.Push(5);
-    ASSERT_TRUE(UpgradeKitchen(game, 0));
+    ASSERT_TRUE(UpgradeKitchen(game, 0).ShowTo(game.dialogs));
     EXPECT_DOUBLE_EQ(Cash(), 1);
     EXPECT_DOUBLE_EQ(Home().rent, 700 + 91);  // Int(0.125 x 8765 / 12)
     EXPECT_NEAR(Home().value, 150000 + 0.8 * 8765 * 1.5, 1e-6);
@@ -268,7 +282,7 @@ TEST_F(ImprovementsTest, UpgradeChargesTheWholeDollarsOfThePrice) {
 
 TEST_F(ImprovementsTest, RoofRepairAsksItsPriceAndRefusesSilentlyWithoutTheCash) {
     game.state.Cash = 7499;
-    EXPECT_FALSE(MajorRepair(game, 0, 1));
+    EXPECT_FALSE(MajorRepair(game, 0, 1).ShowTo(game.dialogs));
     ASSERT_EQ(t.dialogs.shown.size(), 1u);
     EXPECT_EQ(t.dialogs.shown[0].kind, "question");
     EXPECT_EQ(t.dialogs.shown[0].title, "Would you like to make the repairs?");
@@ -280,13 +294,13 @@ TEST_F(ImprovementsTest, RoofRepairAsksItsPriceAndRefusesSilentlyWithoutTheCash)
 
     game.state.Cash = 20000;
     t.dialogs.answers = {false};
-    EXPECT_FALSE(MajorRepair(game, 0, 1));
+    EXPECT_FALSE(MajorRepair(game, 0, 1).ShowTo(game.dialogs));
     EXPECT_TRUE(Home().Major(13));
     EXPECT_DOUBLE_EQ(Cash(), 20000);
 
     t.dialogs.shown.clear();
     t.random.Push(10);
-    ASSERT_TRUE(MajorRepair(game, 0, 1));
+    ASSERT_TRUE(MajorRepair(game, 0, 1).ShowTo(game.dialogs));
     EXPECT_FALSE(Home().Major(13));
     EXPECT_DOUBLE_EQ(Cash(), 12500);
     EXPECT_DOUBLE_EQ(Home().value, 150000 + 12000);
@@ -300,7 +314,7 @@ TEST_F(ImprovementsTest, RoofRepairAsksItsPriceAndRefusesSilentlyWithoutTheCash)
 
     // The roof is good now: its button is disabled and does nothing.
     t.dialogs.shown.clear();
-    EXPECT_FALSE(MajorRepair(game, 0, 1));
+    EXPECT_FALSE(MajorRepair(game, 0, 1).ShowTo(game.dialogs));
     EXPECT_TRUE(t.dialogs.shown.empty());
 }
 
@@ -308,13 +322,13 @@ TEST_F(ImprovementsTest, EachMajorRepairWorksOnItsOwnElement) {
     Home().needsRepair.fill(true);
     for (std::size_t k = 0; k < kMajorRepairCount; ++k) {
         t.random.Push(3);
-        ASSERT_TRUE(MajorRepair(game, 0, k)) << k;
+        ASSERT_TRUE(MajorRepair(game, 0, k).ShowTo(game.dialogs)) << k;
         for (std::size_t j = 0; j < kMajorRepairCount; ++j) {
             EXPECT_EQ(Home().Major(static_cast<int>(12 + j)), j > k) << k << " " << j;
         }
     }
     EXPECT_TRUE(Home().Major(11));  // central heat has no button
-    EXPECT_FALSE(MajorRepair(game, 0, kMajorRepairCount));
+    EXPECT_FALSE(MajorRepair(game, 0, kMajorRepairCount).ShowTo(game.dialogs));
 }
 
 // The window acts on the row it was opened for, whatever the browser has
@@ -324,7 +338,7 @@ TEST_F(ImprovementsTest, ActsOnlyOnTheRowItIsGiven) {
     game.state.CurrentHouseNo = "37";
     const OwnedHome before = Home(0);
     t.random.Push(5);
-    ASSERT_TRUE(UpgradeBathroom(game, 1));
+    ASSERT_TRUE(UpgradeBathroom(game, 1).ShowTo(game.dialogs));
     EXPECT_DOUBLE_EQ(Home(1).bathroom, 3);
     EXPECT_DOUBLE_EQ(Home(0).bathroom, before.bathroom);
     EXPECT_DOUBLE_EQ(Home(0).value, before.value);
@@ -335,12 +349,12 @@ TEST_F(ImprovementsTest, ActsOnlyOnTheRowItIsGiven) {
 TEST_F(ImprovementsTest, RowNotInTheLedgerDoesNothing) {
     const double cash = Cash();
     EXPECT_FALSE(ShowImprovements(game, 1).hasHome);
-    EXPECT_FALSE(RequiredRepairs(game, 1));
-    EXPECT_FALSE(Improvements(game, 1));
-    EXPECT_FALSE(UpgradeKitchen(game, 1));
-    EXPECT_FALSE(UpgradeBathroom(game, 1));
-    EXPECT_FALSE(MajorRepair(game, 1, 1));
-    EXPECT_DOUBLE_EQ(UpgradeHome(game, 1, 1000), 0);
+    EXPECT_FALSE(RequiredRepairs(game, 1).ShowTo(game.dialogs));
+    EXPECT_FALSE(Improvements(game, 1).ShowTo(game.dialogs));
+    EXPECT_FALSE(UpgradeKitchen(game, 1).ShowTo(game.dialogs));
+    EXPECT_FALSE(UpgradeBathroom(game, 1).ShowTo(game.dialogs));
+    EXPECT_FALSE(MajorRepair(game, 1, 1).ShowTo(game.dialogs));
+    EXPECT_DOUBLE_EQ(Upgrade(1, 1000), 0);
     EXPECT_DOUBLE_EQ(PricesFor(game, 1).repairs, 0);
     EXPECT_DOUBLE_EQ(Cash(), cash);
     EXPECT_TRUE(t.dialogs.shown.empty());

@@ -78,7 +78,7 @@ struct Action {
 };
 
 const std::vector<Action> kActions = {
-    {"borrowing", [](Game& g) { return SignThePapers(g, 0, "10000"); }},
+    {"borrowing", [](Game& g) { return SignThePapers(g, 0, "10000").ShowTo(g.dialogs); }},
     {"purchase",
      [](Game& g) {
          g.state.MonthlyIncome = "9000";  // the bank's allowance covers both homes
@@ -92,15 +92,15 @@ const std::vector<Action> kActions = {
          g.ledger.Row(0).principal = 3000.4;
          return ApplyExtraPayment(g, 0, "3000").paid;
      }},
-    {"required repairs", [](Game& g) { return RequiredRepairs(g, 0); }},
+    {"required repairs", [](Game& g) { return RequiredRepairs(g, 0).ShowTo(g.dialogs); }},
     {"improvements",
      [](Game& g) {
          g.ledger.Row(0).condition = 2;
-         return Improvements(g, 0);
+         return Improvements(g, 0).ShowTo(g.dialogs);
      }},
-    {"kitchen", [](Game& g) { return UpgradeKitchen(g, 0); }},
-    {"bathroom", [](Game& g) { return UpgradeBathroom(g, 0); }},
-    {"major repair", [](Game& g) { return MajorRepair(g, 0, 1); }},
+    {"kitchen", [](Game& g) { return UpgradeKitchen(g, 0).ShowTo(g.dialogs); }},
+    {"bathroom", [](Game& g) { return UpgradeBathroom(g, 0).ShowTo(g.dialogs); }},
+    {"major repair", [](Game& g) { return MajorRepair(g, 0, 1).ShowTo(g.dialogs); }},
     {"renting", [](Game& g) { return RentMe(g, 0); }},
     {"moving in", [](Game& g) { return LetsMoveIn(g, 0, 1); }},
 };

@@ -67,7 +67,7 @@ class SmallLife : public ::testing::Test {
         ASSERT_TRUE(PayAlert(t.game, static_cast<int>(t.game.alerts.size()) - 1));
         second.taxesPaid = 1030;
         second.repairsPaid = 250;
-        ASSERT_TRUE(SignThePapers(t.game, 0, "$10,000"));
+        ASSERT_TRUE(SignThePapers(t.game, 0, "$10,000").ShowTo(t.game.dialogs));
         second.loansTaken = 10000;
         second.loanFees = 200;
         ASSERT_TRUE(ApplyExtraPayment(t.game, 0, "3000").paid);
@@ -77,7 +77,7 @@ class SmallLife : public ::testing::Test {
         Done third;
         Buy("6", third);
         t.random.Push(20);  // the kitchen raises the value by 2.4 times its cost
-        ASSERT_TRUE(UpgradeKitchen(t.game, 1));
+        ASSERT_TRUE(UpgradeKitchen(t.game, 1).ShowTo(t.game.dialogs));
         third.improvements = 4100;
         Month(third, afterMonth);
 

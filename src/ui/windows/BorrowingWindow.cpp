@@ -78,8 +78,10 @@ void BorrowingWindow::SignThePapersClick() {
     const int row = SelectedRow(ui_->ListHomes);
     if (row < 0) return;
     QPointer<BorrowingWindow> self(this);
-    const bool accepted = SignThePapers(registry_.game(), static_cast<std::size_t>(row),
-                                        Std(ui_->DesiredLoan->text()));
+    Game& game = registry_.game();
+    const bool accepted =
+        SignThePapers(game, static_cast<std::size_t>(row), Std(ui_->DesiredLoan->text()))
+            .ShowTo(game.dialogs);
     if (!self || !accepted) return;
     if (MainScreen* screen = registry_.Find<MainScreen>()) screen->activateWindow();
     ui_->CashBar->setText(Q(OpenBorrowing(registry_.game()).CashBar));

@@ -103,28 +103,37 @@ void ConstructionManagerWindow::HouseHasChanged() {
 template <class Spend>
 void ConstructionManagerWindow::Press(Spend spend) {
     QPointer<ConstructionManagerWindow> self(this);
-    spend(registry_.game(), row_);
+    Game& game = registry_.game();
+    // The spending is whole before any box opens; the boxes may close this window.
+    spend(game, row_).ShowTo(game.dialogs);
     if (self) HouseHasChanged();
 }
 
 void ConstructionManagerWindow::RequiredRepairsClick() {
-    Press([](Game& game, std::size_t row) { RequiredRepairs(game, row); });
+    Press([](Game& game, std::size_t row) { return RequiredRepairs(game, row); });
 }
 
 void ConstructionManagerWindow::ImprovementsClick() {
-    Press([](Game& game, std::size_t row) { Improvements(game, row); });
+    Press([](Game& game, std::size_t row) { return Improvements(game, row); });
 }
 
 void ConstructionManagerWindow::UpgradeKitchenClick() {
-    Press([](Game& game, std::size_t row) { UpgradeKitchen(game, row); });
+    Press([](Game& game, std::size_t row) { return UpgradeKitchen(game, row); });
 }
 
 void ConstructionManagerWindow::UpgradeBathroomClick() {
-    Press([](Game& game, std::size_t row) { UpgradeBathroom(game, row); });
+    Press([](Game& game, std::size_t row) { return UpgradeBathroom(game, row); });
 }
 
 void ConstructionManagerWindow::MajorRepairClick(std::size_t k) {
-    Press([k](Game& game, std::size_t row) { MajorRepair(game, row, k); });
+    Press([k](Game& game, std::size_t row) {
+        const auto question = AskMajorRepair(game, row, k);
+        // The repair finds its home by listing once the question is answered.
+        if (!question || !game.dialogs.AskYesNo(kRepairQuestionTitle, question->text)) {
+            return Outcome{};
+        }
+        return MakeMajorRepair(game, *question, k);
+    });
 }
 
 void ConstructionManagerWindow::HintTimerTick() {
