@@ -42,18 +42,18 @@ PaymentOutcome ApplyExtraPayment(Game& game, std::size_t row, std::string_view t
     const auto typed = ParseNumber(text);
     const double amount = typed ? Int(*typed) : 0;
     if (!typed || amount < 1) {
-        game.dialogs.ShowMessage(kPaymentTooSmallMessage);
+        outcome.told.Message(kPaymentTooSmallMessage);
         return outcome;
     }
     const double cash = CashOf(s);
     if (cash < amount) {
-        game.dialogs.ShowMessage(kNotEnoughCashMessage);
+        outcome.told.Message(kNotEnoughCashMessage);
         return outcome;
     }
     // A payment must leave some cash in the bank; the refusal is silent.
     if (cash == amount) return outcome;
     if (principal < amount) {
-        game.dialogs.ShowMessage(kPayingTooMuchMessage);
+        outcome.told.Message(kPayingTooMuchMessage);
         outcome.Text1 = NumberText(principal);
         return outcome;
     }
@@ -62,9 +62,9 @@ PaymentOutcome ApplyExtraPayment(Game& game, std::size_t row, std::string_view t
     home.principal = AsWritten(home.principal - amount);
     const double left = home.principal;
     BookExtraPayment(game, home.listing, amount);
-    game.dialogs.ShowMessage(kPaymentPostedMessage);
+    outcome.told.Message(kPaymentPostedMessage);
     // Cents may stay owed; under a dollar the home counts as paid off.
-    if (Int(left) == 0) CheckPaidOff(game, row);
+    if (Int(left) == 0) CheckPaidOff(game, row, outcome.told);
     s.Cash = Int(CashOf(s)) - amount;
     game.screens.RefreshAll();
     game.screens.RefreshPortfolio();

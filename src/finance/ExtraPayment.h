@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "state/Game.h"
+#include "state/Told.h"
 
 namespace deedwell {
 
@@ -41,6 +42,13 @@ inline constexpr const char* kPaymentPostedMessage =
 struct PaymentOutcome {
     bool paid = false;                 // the payment went through: the window closes
     std::optional<std::string> Text1;  // a new text for the amount box
+    Told told;                         // what the player is to be told, in order
+
+    // Shows what is to be told; gives whether the payment went through.
+    bool ShowTo(Dialogs& dialogs) const {
+        Tell(dialogs, told);
+        return paid;
+    }
 };
 
 // "Make Payment" for ledger row `row` with the amount box's text `text`:
@@ -51,9 +59,10 @@ struct PaymentOutcome {
 //    silently, since a payment must leave some cash;
 //  - an amount above the principal: kPayingTooMuchMessage and the principal
 //    exactly as stored in the box.
-// Otherwise the principal falls by the amount, kPaymentPostedMessage is shown,
-// a principal under one dollar runs CheckPaidOff, Cash becomes Int(Cash) -
-// amount, and the main screen and the portfolio are redrawn. A refusal changes
+// Otherwise the principal falls by the amount, a principal under one dollar
+// runs CheckPaidOff, Cash becomes Int(Cash) - amount, and the main screen and
+// the portfolio are redrawn; the player is told kPaymentPostedMessage, then
+// what CheckPaidOff tells. Every message is handed back in `told`. A refusal changes
 // nothing; a row not in the ledger does nothing at all.
 PaymentOutcome ApplyExtraPayment(Game& game, std::size_t row, std::string_view text);
 

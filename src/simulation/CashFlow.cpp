@@ -6,13 +6,14 @@
 
 namespace deedwell {
 
-void RunCashFlow(Game& game) {
+Told RunCashFlow(Game& game) {
+    Told told;
     GameState& s = game.state;
     game.screen.PRECASH = "$" + s.MonthlyIncome;
 
     double total = 0;
     for (std::size_t i = 0; i < game.ledger.Count(); ++i) {
-        ServiceMortgage(game, i, game.ledger.Row(i).payment);
+        ServiceMortgage(game, i, game.ledger.Row(i).payment, told);
         // Read again: a loan paid off just now no longer has a payment.
         total += game.ledger.Row(i).payment;
     }
@@ -25,6 +26,7 @@ void RunCashFlow(Game& game) {
     game.screen.CF = "$" + Format(flow, "#,###");
     // The starting cash loses its cents; this month's cents stay until next month.
     s.Cash = Int(s.CashAtMonthStart) + flow;
+    return told;
 }
 
 MortgageMonth StepMortgage(double principal, double ratePercent, double payment) {
@@ -50,29 +52,24 @@ MortgageMonth StepMortgage(double principal, double ratePercent, double payment)
     return month;
 }
 
-void ServiceMortgage(Game& game, std::size_t row, double payment) {
+void ServiceMortgage(Game& game, std::size_t row, double payment, Told& told) {
     if (payment == 0 || row >= game.ledger.Count()) return;
-    const OwnedHome& home = game.ledger.Row(row);
+    OwnedHome& home = game.ledger.Row(row);
     const MortgageMonth month = StepMortgage(home.principal, home.rate, payment);
     BookLoanMonth(game, row, month.charged, month.interest);
-    if (month.paidOff) {
-        CheckPaidOff(game, row);
-        if (row >= game.ledger.Count()) return;
-    }
-    game.ledger.Row(row).principal = month.principal;
+    home.principal = month.principal;
+    if (month.paidOff) CheckPaidOff(game, row, told);
 }
 
-void CheckPaidOff(Game& game, std::size_t row) {
-    if (row >= game.ledger.Count()) return;
-    game.dialogs.ShowPlain("One Of Your Homes is Paid Off!");
-    // A message box lets other events run; look the row up again after it.
+void CheckPaidOff(Game& game, std::size_t row, Told& told) {
     if (row >= game.ledger.Count()) return;
     OwnedHome& home = game.ledger.Row(row);
     home.payment = 0;
-    std::size_t living = 0;
-    for (UnitState unit : home.units) living += unit == UnitState::Living ? 1 : 0;
-    for (std::size_t k = 0; k < living; ++k) {
-        game.dialogs.ShowPlain("Now you are living here mortgage free and paying yourself rent!");
+    told.Plain("One Of Your Homes is Paid Off!");
+    for (UnitState unit : home.units) {
+        if (unit == UnitState::Living) {
+            told.Plain("Now you are living here mortgage free and paying yourself rent!");
+        }
     }
 }
 

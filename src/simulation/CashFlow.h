@@ -9,6 +9,7 @@
 #include <cstddef>
 
 #include "state/Game.h"
+#include "state/Told.h"
 
 namespace deedwell {
 
@@ -19,16 +20,18 @@ namespace deedwell {
 //   rPayment  LivingCost with "$#,###"              ("$1,000")
 //   mPayments the month's mortgage total, "$#,###"  ("$" when none)
 //   CF        "$" + the flow with "#,###"            ("$500", "$-1,234")
-// A loan paid off this month adds nothing to the month's total.
-void RunCashFlow(Game& game);
+// A loan paid off this month adds nothing to the month's total. Gives what
+// the loans paid off are to tell, once all the month's money has moved.
+Told RunCashFlow(Game& game);
 
 // ServiceMortgage: one month of the loan of ledger row `row` with the monthly
 // `payment` (its FINDATA(0)). The part of the payment above the month's
 // interest, to the nearest cent and then floored, repays principal; when it
 // would repay more than is owed the loan is paid off (CheckPaidOff) and the
 // principal becomes 0. A payment of 0 or a row that is not in the ledger does
-// nothing. The principal is stored as a whole number.
-void ServiceMortgage(Game& game, std::size_t row, double payment);
+// nothing. The principal is stored as a whole number. What a paid-off loan
+// tells is added to `told`.
+void ServiceMortgage(Game& game, std::size_t row, double payment, Told& told);
 
 // One month of a loan by the rule of ServiceMortgage, on figures alone.
 struct MortgageMonth {
@@ -44,10 +47,10 @@ struct MortgageMonth {
 // `payment` of 0 leaves the loan as it is and charges nothing.
 MortgageMonth StepMortgage(double principal, double ratePercent, double payment);
 
-// CheckPaidOff: "One Of Your Homes is Paid Off!" in a plain box, the row's
-// payment becomes 0, and for the unit the player lives in a second plain box
-// "Now you are living here mortgage free and paying yourself rent!". A row
-// that is not in the ledger does nothing.
-void CheckPaidOff(Game& game, std::size_t row);
+// CheckPaidOff: the row's payment becomes 0, and `told` takes "One Of Your
+// Homes is Paid Off!" in a plain box and, for the unit the player lives in, a
+// second plain box "Now you are living here mortgage free and paying yourself
+// rent!". A row that is not in the ledger does nothing.
+void CheckPaidOff(Game& game, std::size_t row, Told& told);
 
 }  // namespace deedwell

@@ -44,17 +44,17 @@ bool AgeOneYear(GameState& s) {
 // The new year, in this order: January of the next year, one more year
 // played, the tax bills, the year chart, the age and the appreciation. A year
 // chart that cannot take the year, or an age that is not a number, ends the
-// year-end work there.
-void NewYear(Game& game) {
+// year-end work there. Gives what the year-end work is to tell.
+Told NewYear(Game& game) {
     GameState& s = game.state;
     s.CurrentMonth = 1;
     s.CurrentYear += 1;
     s.YearsPlayed = s.YearsPlayed.value_or(0) + 1;
     YearlyTaxes(game);
-    if (!UpdateYearChart(game)) return;
+    if (!UpdateYearChart(game)) return {};
     s.YearRolled = true;
-    if (!AgeOneYear(s)) return;
-    AppreciateHomes(game);
+    if (!AgeOneYear(s)) return {};
+    return AppreciateHomes(game);
 }
 
 }  // namespace
@@ -72,12 +72,15 @@ bool NextMonth(Game& game) {
         return true;
     }
 
-    AddMonth(game);
+    Told told = AddMonth(game);
     TurnOverTenants(game);
-    RunCashFlow(game);
+    told.Add(RunCashFlow(game));
     // The month is accepted and its money has moved: the history's row.
     RecordMonth(game);
     DrawPurchaseOffers(game);
+    // What the month's money brought is told once all of it has moved, and
+    // still before the main screen shows the month's figures.
+    Tell(game.dialogs, told);
     game.screens.RefreshAll();
     GenNewProperties(game);
     game.screens.ScheduleSecondGeneration();
@@ -91,11 +94,13 @@ bool NextMonth(Game& game) {
     return true;
 }
 
-void AddMonth(Game& game) {
+Told AddMonth(Game& game) {
     GameState& s = game.state;
     s.CurrentMonth += 1;
-    if (s.CurrentMonth == 13) NewYear(game);
+    Told told;
+    if (s.CurrentMonth == 13) told = NewYear(game);
     game.screens.DisplayMonth();
+    return told;
 }
 
 std::string MonthName(double month) {

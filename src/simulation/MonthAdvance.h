@@ -10,6 +10,7 @@
 #include <string>
 
 #include "state/Game.h"
+#include "state/Told.h"
 
 namespace deedwell {
 
@@ -24,8 +25,9 @@ bool NextMonth(Game& game);
 // CurrentYear, YearsPlayed, the yearly taxes, the year chart, YearRolled, the
 // player's age and the yearly appreciation, in that order. An age that is not
 // a number stops the year-end work there (the appreciation is skipped); the
-// calendar display is refreshed in every case.
-void AddMonth(Game& game);
+// calendar display is refreshed in every case. Gives what the new year is to
+// tell (the appreciation).
+Told AddMonth(Game& game);
 
 // The English name of month 1 to 12, "" for any other value.
 std::string MonthName(double month);

@@ -49,7 +49,8 @@ double YearlyTaxOf(const OwnedHome& home) {
     return Int(home.purchaseValue * 0.01);
 }
 
-void AppreciateHomes(Game& game) {
+Told AppreciateHomes(Game& game) {
+    Told told;
     double valueRise = 0;
     double rentRise = 0;
     for (OwnedHome& home : game.ledger.Rows()) {
@@ -61,10 +62,11 @@ void AppreciateHomes(Game& game) {
     }
     game.state.AppreciationYears = game.state.AppreciationYears.value_or(0) + 1;
 
-    if (game.ledger.Empty() || valueRise == 0) return;
-    game.dialogs.ShowMessage("Congratulations, your homes have increased in value this year by " +
-                             Format(valueRise, "$###,###") + "\r\n" +
-                             "Rent has increased by: " + Format(rentRise, "$0"));
+    if (game.ledger.Empty() || valueRise == 0) return told;
+    told.Message("Congratulations, your homes have increased in value this year by " +
+                 Format(valueRise, "$###,###") + "\r\n" + "Rent has increased by: " +
+                 Format(rentRise, "$0"));
+    return told;
 }
 
 }  // namespace deedwell

@@ -3,6 +3,7 @@
 // taxes fall due, and homes, neighbourhoods and rents appreciate.
 
 #include "state/Game.h"
+#include "state/Told.h"
 
 namespace deedwell {
 
@@ -15,7 +16,7 @@ void YearlyTaxes(Game& game);
 double YearlyTaxOf(const OwnedHome& home);
 
 // Appraisals, neighbourhood values and rents rise by 3%, the market's
-// appreciation count by one; the player is told by how much.
-void AppreciateHomes(Game& game);
+// appreciation count by one. Gives what the player is told: by how much.
+Told AppreciateHomes(Game& game);
 
 }  // namespace deedwell

@@ -31,6 +31,13 @@ struct ExtraPaymentTest : ::testing::Test {
 
     OwnedHome& Home(std::size_t row = 0) { return game.ledger.Row(row); }
     double Cash() const { return CashOf(game.state); }
+
+    // "Make Payment", with what it tells shown as the window shows it.
+    PaymentOutcome Pay(std::size_t row, std::string_view text) {
+        PaymentOutcome outcome = ApplyExtraPayment(game, row, text);
+        Tell(game.dialogs, outcome.told);
+        return outcome;
+    }
 };
 
 TEST_F(ExtraPaymentTest, WholePrincipalOfferedIsRefusedThenTheExactOnePaysItOff) {
@@ -41,7 +48,7 @@ TEST_F(ExtraPaymentTest, WholePrincipalOfferedIsRefusedThenTheExactOnePaysItOff)
     EXPECT_EQ(view.Label2, "Mortgage Note: $94,322");
     EXPECT_EQ(view.Text1, "94,322");
 
-    PaymentOutcome outcome = ApplyExtraPayment(game, 0, view.Text1);
+    PaymentOutcome outcome = Pay(0, view.Text1);
     EXPECT_FALSE(outcome.paid);
     EXPECT_EQ(outcome.Text1, "94321.77");
     EXPECT_EQ(t.dialogs.Texts(), std::vector<std::string>{kPayingTooMuchMessage});
@@ -49,7 +56,7 @@ TEST_F(ExtraPaymentTest, WholePrincipalOfferedIsRefusedThenTheExactOnePaysItOff)
     EXPECT_DOUBLE_EQ(Cash(), 200000);
 
     t.dialogs.shown.clear();
-    outcome = ApplyExtraPayment(game, 0, *outcome.Text1);
+    outcome = Pay(0, *outcome.Text1);
     EXPECT_TRUE(outcome.paid);
     EXPECT_NEAR(Home().principal, 0.77, 1e-9);  // cents stay owed
     EXPECT_DOUBLE_EQ(Home().payment, 0);
@@ -65,7 +72,7 @@ TEST_F(ExtraPaymentTest, WholePrincipalOfferedIsRefusedThenTheExactOnePaysItOff)
 
 TEST_F(ExtraPaymentTest, CentsOfCashGoWithThePaymentAndThePaymentStays) {
     game.state.Cash = 5000.60;
-    const PaymentOutcome outcome = ApplyExtraPayment(game, 0, "1000");
+    const PaymentOutcome outcome = Pay(0, "1000");
     EXPECT_TRUE(outcome.paid);
     EXPECT_FALSE(outcome.Text1.has_value());
     EXPECT_DOUBLE_EQ(Cash(), 4000);
@@ -104,7 +111,7 @@ TEST_F(ExtraPaymentTest, TheAmountBoxTable) {
         t.dialogs.shown.clear();
         t.screens.requests.clear();
 
-        const PaymentOutcome outcome = ApplyExtraPayment(game, 0, c.text);
+        const PaymentOutcome outcome = Pay(0, c.text);
         EXPECT_EQ(outcome.paid, c.paid);
         EXPECT_EQ(outcome.Text1, c.box);
         EXPECT_NEAR(Home().principal, c.principal, 1e-9);
@@ -118,7 +125,7 @@ TEST_F(ExtraPaymentTest, TheAmountBoxTable) {
 TEST_F(ExtraPaymentTest, PayingOffTheHomeYouLiveInTellsBoth) {
     Home().principal = 500;
     Home().units = {UnitState::Rented, UnitState::Living};
-    ASSERT_TRUE(ApplyExtraPayment(game, 0, "500").paid);
+    ASSERT_TRUE(Pay(0, "500").paid);
     EXPECT_DOUBLE_EQ(Home().principal, 0);
     EXPECT_DOUBLE_EQ(Home().payment, 0);
     EXPECT_EQ(t.dialogs.Texts(),
@@ -129,7 +136,7 @@ TEST_F(ExtraPaymentTest, PayingOffTheHomeYouLiveInTellsBoth) {
 
 TEST_F(ExtraPaymentTest, ADollarLeftIsNotPaidOff) {
     Home().principal = 1001;
-    ASSERT_TRUE(ApplyExtraPayment(game, 0, "1000").paid);
+    ASSERT_TRUE(Pay(0, "1000").paid);
     EXPECT_DOUBLE_EQ(Home().principal, 1);
     EXPECT_DOUBLE_EQ(Home().payment, 724.71);
     EXPECT_EQ(t.dialogs.Texts(), std::vector<std::string>{kPaymentPostedMessage});
@@ -141,7 +148,7 @@ TEST_F(ExtraPaymentTest, FollowsTheRowItIsGiven) {
     AddHome(50000, 400);
     EXPECT_EQ(ShowPaymentWindow(game, 1).Label2, "Mortgage Note: $50,000");
     EXPECT_EQ(ShowPaymentWindow(game, 1).Text1, "50,000");
-    ASSERT_TRUE(ApplyExtraPayment(game, 1, "50,000").paid);
+    ASSERT_TRUE(Pay(1, "50,000").paid);
     EXPECT_DOUBLE_EQ(Home(1).principal, 0);
     EXPECT_DOUBLE_EQ(Home(1).payment, 0);
     EXPECT_DOUBLE_EQ(Home(0).principal, 94321.77);
@@ -150,10 +157,10 @@ TEST_F(ExtraPaymentTest, FollowsTheRowItIsGiven) {
 
 TEST_F(ExtraPaymentTest, RowNotInTheLedgerDoesNothing) {
     EXPECT_FALSE(ShowPaymentWindow(game, 1).hasHome);
-    const PaymentOutcome outcome = ApplyExtraPayment(game, 1, "100");
+    const PaymentOutcome outcome = Pay(1, "100");
     EXPECT_FALSE(outcome.paid);
     EXPECT_FALSE(outcome.Text1.has_value());
-    EXPECT_FALSE(ApplyExtraPayment(game, 1, "").Text1.has_value());
+    EXPECT_FALSE(Pay(1, "").Text1.has_value());
     EXPECT_DOUBLE_EQ(Cash(), 200000);
     EXPECT_TRUE(t.dialogs.shown.empty());
 }

@@ -135,7 +135,7 @@ TEST_P(ExtraPaymentPreviewTest, SaysWhatThePaymentDoes) {
 
     // The same payment made for real, and the loan's new schedule.
     t.game.state.Cash = 1000000;
-    ASSERT_TRUE(ApplyExtraPayment(t.game, 0, c.typed).paid);
+    ASSERT_TRUE(ApplyExtraPayment(t.game, 0, c.typed).ShowTo(t.game.dialogs));
     const LoanSchedule after = ScheduleFor(t.game, 0);
     EXPECT_NEAR(preview.interestSaved, before.totalInterest - after.totalInterest, 1e-6);
     if (before.payoffMonth && after.payoffMonth) {

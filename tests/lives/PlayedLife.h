@@ -96,7 +96,7 @@ struct PlayedLife {
             if (m % 24 == 12) {
                 SignThePapers(game, row, NumberText(Int(EquityOf(game.ledger.Row(row)) / 5))).ShowTo(game.dialogs);
             }
-            if (m % 10 == 5) ApplyExtraPayment(game, row, "1000");
+            if (m % 10 == 5) ApplyExtraPayment(game, row, "1000").ShowTo(game.dialogs);
             if (m % 8 == 3) UpgradeKitchen(game, row).ShowTo(game.dialogs);
             if (m % 9 == 4) MajorRepair(game, row, static_cast<std::size_t>(m) % 7).ShowTo(game.dialogs);
             if (m == 20) {

@@ -17,7 +17,7 @@ class CashFlowTest : public ::testing::Test {
 
     void RunMonth() {
         t.game.state.CashAtMonthStart = CashOf(t.game.state);
-        RunCashFlow(t.game);
+        Tell(t.game.dialogs, RunCashFlow(t.game));
     }
 
     TestGame t;
@@ -89,7 +89,9 @@ TEST_F(CashFlowTest, ServiceMortgageSplitsThePayment) {
                      << c.principal << " at " << c.rate << " paying " << c.payment);
         TestGame g;
         AddLoanHome(g.game, c.principal, c.rate, c.payment);
-        ServiceMortgage(g.game, 0, c.payment);
+        Told told;
+        ServiceMortgage(g.game, 0, c.payment, told);
+        Tell(g.game.dialogs, told);
         EXPECT_EQ(g.game.ledger.Row(0).principal, c.expectedPrincipal);
         EXPECT_EQ(g.game.ledger.Row(0).payment, c.paidOff ? 0 : c.payment);
         EXPECT_EQ(g.dialogs.shown.size(), c.paidOff ? 1u : 0u);
@@ -143,8 +145,10 @@ TEST_F(CashFlowTest, LivingInThePaidOffHomeAddsTheSecondMessage) {
 
 TEST_F(CashFlowTest, RowsOutsideTheLedgerAreLeftAlone) {
     AddLoanHome(t.game, 500, 8, 733.76);
-    ServiceMortgage(t.game, 1, 733.76);
-    CheckPaidOff(t.game, 5);
+    Told told;
+    ServiceMortgage(t.game, 1, 733.76, told);
+    CheckPaidOff(t.game, 5, told);
+    Tell(t.game.dialogs, told);
     EXPECT_TRUE(t.dialogs.shown.empty());
     EXPECT_EQ(t.game.ledger.Row(0).principal, 500);
 }

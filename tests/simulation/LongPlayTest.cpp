@@ -234,7 +234,7 @@ class LongLife {
         for (std::size_t row = 0; row < game.ledger.Count() && paid < 3; ++row) {
             const double owed = Int(game.ledger.Row(row).principal);
             if (owed < 1 || CashOf(game.state) < owed + 100000) continue;
-            if (ApplyExtraPayment(game, row, NumberText(owed)).paid) {
+            if (ApplyExtraPayment(game, row, NumberText(owed)).ShowTo(game.dialogs)) {
                 ++paid;
                 ++tally.paidOff;
             }

@@ -86,11 +86,11 @@ const std::vector<Action> kActions = {
          return Deal(g, view.snapshot, 1, 0);
      }},
     {"sale", [](Game& g) { return CloseSale(g, 0, 180000); }},
-    {"extra payment", [](Game& g) { return ApplyExtraPayment(g, 0, "5000").paid; }},
+    {"extra payment", [](Game& g) { return ApplyExtraPayment(g, 0, "5000").ShowTo(g.dialogs); }},
     {"paying off",
      [](Game& g) {
          g.ledger.Row(0).principal = 3000.4;
-         return ApplyExtraPayment(g, 0, "3000").paid;
+         return ApplyExtraPayment(g, 0, "3000").ShowTo(g.dialogs);
      }},
     {"required repairs", [](Game& g) { return RequiredRepairs(g, 0).ShowTo(g.dialogs); }},
     {"improvements",

@@ -70,7 +70,7 @@ class SmallLife : public ::testing::Test {
         ASSERT_TRUE(SignThePapers(t.game, 0, "$10,000").ShowTo(t.game.dialogs));
         second.loansTaken = 10000;
         second.loanFees = 200;
-        ASSERT_TRUE(ApplyExtraPayment(t.game, 0, "3000").paid);
+        ASSERT_TRUE(ApplyExtraPayment(t.game, 0, "3000").ShowTo(t.game.dialogs));
         second.extraPayments = 3000;
         Month(second, afterMonth);
 

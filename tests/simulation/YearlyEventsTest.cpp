@@ -122,7 +122,7 @@ TEST_F(YearlyEventsTest, NoHomesNoAlertsNoBills) {
 TEST_F(YearlyEventsTest, AppreciationRaisesValuesAndRentsAndSaysBy) {
     OwnedHome& home = AddHome("7", "12 Elm Street", 150000, 900);
 
-    AppreciateHomes(t.game);
+    Tell(t.game.dialogs, AppreciateHomes(t.game));
 
     EXPECT_EQ(home.value, 154500);
     EXPECT_EQ(home.rent, 927);
@@ -138,19 +138,19 @@ TEST_F(YearlyEventsTest, AppreciationRaisesValuesAndRentsAndSaysBy) {
 
 TEST_F(YearlyEventsTest, RentRiseIsShownRoundedButStoredFloored) {
     OwnedHome& home = AddHome("7", "12 Elm Street", 150000, 850);
-    AppreciateHomes(t.game);
+    Tell(t.game.dialogs, AppreciateHomes(t.game));
     EXPECT_EQ(home.rent, 875);
     EXPECT_NE(t.dialogs.Last().find("Rent has increased by: $26"), std::string::npos);
 }
 
 TEST_F(YearlyEventsTest, NoHomesNoMessageButTheMarketStillGrows) {
-    AppreciateHomes(t.game);
-    AppreciateHomes(t.game);
+    Tell(t.game.dialogs, AppreciateHomes(t.game));
+    Tell(t.game.dialogs, AppreciateHomes(t.game));
     EXPECT_EQ(t.game.state.AppreciationYears, 2);
     EXPECT_TRUE(t.dialogs.shown.empty());
 
     AddHome("7", "12 Elm Street", 0, 900);
-    AppreciateHomes(t.game);
+    Tell(t.game.dialogs, AppreciateHomes(t.game));
     EXPECT_TRUE(t.dialogs.shown.empty());  // nothing rose in value
 }
 

@@ -58,8 +58,10 @@ void ExtraPaymentWindow::MakePaymentClick() {
         return;
     }
     QPointer<ExtraPaymentWindow> self(this);
+    Game& game = registry_.game();
     const PaymentOutcome outcome =
-        ApplyExtraPayment(registry_.game(), static_cast<std::size_t>(row), Std(ui_->Text1->text()));
+        ApplyExtraPayment(game, static_cast<std::size_t>(row), Std(ui_->Text1->text()));
+    Tell(game.dialogs, outcome.told);
     if (!self) return;
     if (outcome.Text1) ui_->Text1->setText(Q(*outcome.Text1));
     if (!outcome.paid) return;
