@@ -94,11 +94,14 @@ struct PlayedLife {
             const std::size_t row = static_cast<std::size_t>(m) % game.ledger.Count();
             if (m % 12 == 6) PutHouseUpForSale(game, static_cast<int>(row));
             if (m % 24 == 12) {
-                SignThePapers(game, row, NumberText(Int(EquityOf(game.ledger.Row(row)) / 5))).ShowTo(game.dialogs);
+                const std::string loan = NumberText(Int(EquityOf(game.ledger.Row(row)) / 5));
+                SignThePapers(game, row, loan).ShowTo(game.dialogs);
             }
             if (m % 10 == 5) ApplyExtraPayment(game, row, "1000").ShowTo(game.dialogs);
             if (m % 8 == 3) UpgradeKitchen(game, row).ShowTo(game.dialogs);
-            if (m % 9 == 4) MajorRepair(game, row, static_cast<std::size_t>(m) % 7).ShowTo(game.dialogs);
+            if (m % 9 == 4) {
+                MajorRepair(game, row, static_cast<std::size_t>(m) % 7).ShowTo(game.dialogs);
+            }
             if (m == 20) {
                 const UnitList units = LoadUnits(game, static_cast<int>(row));
                 if (units.selected >= 0) LetsMoveIn(game, static_cast<int>(row), units.selected);

@@ -273,7 +273,8 @@ class LongLife {
             random_.Draw(static_cast<std::int64_t>(game.ledger.Count())) - 1);
         const double equity = EquityOf(game.ledger.Row(row));
         if (equity < 10000) return;
-        if (SignThePapers(game, row, NumberText(Int(equity / 5))).ShowTo(game.dialogs)) ++tally.loans;
+        const std::string loan = NumberText(Int(equity / 5));
+        if (SignThePapers(game, row, loan).ShowTo(game.dialogs)) ++tally.loans;
     }
 
     // Into a vacant unit of the home with the lowest rent, when that is less
