@@ -66,7 +66,10 @@ struct BenchGameOn {
     Game game;
 };
 
-using BenchGame = BenchGameOn<Screens>;
+// The game of the rules' benchmarks, with no windows.
+struct BenchGame : BenchGameOn<Screens> {
+    using BenchGameOn::BenchGameOn;
+};
 
 // Eight years into a life, in May 2033: a player of 40 renting at $1,150 a
 // month, with $250,000 in cash and a good income.
