@@ -20,7 +20,6 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <QApplication>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -28,22 +27,17 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
-#include <system_error>
 #include <thread>
 #include <vector>
 
-#include "BenchGame.h"
+#include "WindowsBench.h"
 #include "market/Listings.h"
 #include "records/FileAccess.h"
 #include "support/Homes.h"
-#include "ui/shell/QtScreens.h"
 #include "ui/shell/SavedLives.h"
-#include "ui/shell/Style.h"
-#include "ui/shell/WindowRegistry.h"
 #include "ui/windows/BankerWindow.h"
 #include "ui/windows/ListingBrowserWindow.h"
 #include "ui/windows/MainScreen.h"
@@ -51,49 +45,17 @@
 namespace {
 
 using namespace deedwell;
-namespace fs = std::filesystem;
+using bench::ResidentMiB;
+using bench::Settle;
 
 constexpr int kHomes = 81;  // the whole market
 constexpr int kAlerts = 20000;
 constexpr int kMonthsPlayed = 96;
 constexpr const char* kBoughtAgain = "40";  // the purchase's home
 
-// Runs what a click leaves queued: the list's delayed layout and the paint.
-void Settle() {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-}
-
-fs::path BenchFolder() {
-    const char* chosen = std::getenv("DEEDWELL_BENCH_DIR");
-    const fs::path base = chosen && *chosen ? fs::path(chosen) : fs::temp_directory_path();
-    return base / ("deedwell-click-bench-" + std::to_string(::getpid()));
-}
-
 std::chrono::milliseconds Gap() {
     const char* chosen = std::getenv("DEEDWELL_CLICK_GAP_MS");
     return std::chrono::milliseconds(chosen && *chosen ? std::atoi(chosen) : 100);
-}
-
-// The shipped market, rentals and pictures.
-fs::path CopyData(const fs::path& root) {
-    const fs::path source = DEEDWELL_SOURCE_DATA;
-    fs::create_directories(root);
-    for (const char* folder : {"realestate", "renthouses", "pictures", "homecreation"}) {
-        fs::copy(source / folder, root / folder,
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    }
-    return root;
-}
-
-// Resident memory of the process now, in MiB.
-double ResidentMiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024;
-    return 0;
 }
 
 double ThreadCpuMs() {
@@ -117,17 +79,8 @@ struct TimedJournal : Journal {
 };
 
 // The life, its windows and its store, made once for every benchmark.
-struct DiskLife {
-    DiskLife()
-        : root(BenchFolder()),
-          records(CopyData(root)),
-          random(20261211),
-          game(records, random, clock, dialogs, screens),
-          lives(game) {
-        InitDefaults(game.state);
-        screens.AttachRegistry(&registry);
-        registry.endProgram = [] {};
-        registry.pause = [](double) {};
+struct DiskLife : bench::WindowsGame {
+    DiskLife() : WindowsGame("click") {
         registry.lives = &lives;
         game.SetJournal(journal);
         lives.Open(root / kStoreFileName);
@@ -142,36 +95,14 @@ struct DiskLife {
         game.Changed();  // the life's first save, whole
     }
 
-    ~DiskLife() {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-    DiskLife(const DiskLife&) = delete;
-    DiskLife& operator=(const DiskLife&) = delete;
-
     void MakeLife() {
         GameState& s = game.state;
-        s.PlayerName = "Robin";
-        s.YearsPlayed = 8;
+        bench::FarIntoALife(s);
         s.MonthlyIncome = "1000000";  // the bank lends for the purchase
         s.Cash = 1e9;
-        s.PlayerAge = "40";
-        s.CurrentYear = 2033;
-        s.CurrentMonth = 5;
-        s.HasHome = "YES";
-        s.HomeAddress = "12  Elm Street";
-        s.LivingCost = 1150;
         s.MarketBuilt = "TRUE";
         s.MarketSize = kHomes - 1;
         s.NetWorthGoal = "1000000000000";  // far off: no goal window opens
-        s.GoalYears = 50;
-        s.GoalSettled = "False";
-        for (bool* shown : {&s.HintWelcomeShown, &s.HintRentedShown, &s.HintNextMonthShown,
-                            &s.HintSavedEnoughShown, &s.HintRealEstateShown, &s.HintBankerShown,
-                            &s.HintOurHomeShown, &s.HintSixMonthsShown, &s.HintMortgageShown,
-                            &s.HintViewPropertiesShown, &s.HintImproveShown,
-                            &s.HintHouseSellerShown, &s.HintSellHouseShown, &s.HintCashFlowShown})
-            *shown = true;
         game.screen.PRECASH = "250000";
         std::vector<std::string> addresses;
         for (int n = 0; n < kHomes; ++n) {
@@ -188,15 +119,7 @@ struct DiskLife {
             addresses.push_back(account.address);
         }
         game.ledger.Row(0).units[0] = UnitState::Living;
-        for (int m = 0; m < kMonthsPlayed; ++m) {
-            HistoryRow row;
-            row.month = m % 12 + 1;
-            row.year = 2025 + m / 12;
-            row.cash = 250000 + 731.5 * m;
-            row.netWorth = 1.5e6 + 9000.25 * m;
-            row.rentCollected = 212345.5;
-            game.history.push_back(row);
-        }
+        for (int m = 0; m < kMonthsPlayed; ++m) game.history.push_back(bench::HistoryRowOf(m));
         // Repair requests of the amounts the game draws and tax bills of
         // every year, each for one of the homes.
         std::uint32_t draw = 12345;
@@ -236,16 +159,8 @@ struct DiskLife {
     // The action before the click saved the life as the click finds it.
     void SaveAsFound() { lives.GameChanged(game); }
 
-    fs::path root;
-    RecordStore records;
-    SystemRandom random;
-    bench::QuietClock clock;
-    bench::QuietDialogs dialogs;
-    ui::QtScreens screens;
-    Game game;
-    ui::SavedLives lives;
+    ui::SavedLives lives{game};
     TimedJournal journal{lives};
-    ui::WindowRegistry registry{game};
     struct {
         GameState state;
         Ledger ledger;
@@ -388,15 +303,8 @@ BENCHMARK(BM_Purchase)->Apply(Clicks);
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication application(argc, argv);
-    QGuiApplication::setQuitOnLastWindowClosed(false);
-    ui::ApplyStyle(application);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    made.reset();
-    FlushWrittenFolders();
-    return 0;
+    return deedwell::bench::RunWindowsBenchmarks(argc, argv, [] {
+        made.reset();
+        FlushWrittenFolders();
+    });
 }

@@ -56,15 +56,7 @@ struct BigLife : bench::BenchGame {
         }
     }
     int monthsPlayed = kMonthsPlayed;
-    void AddHistoryRow(int m) {
-        HistoryRow row;
-        row.month = m % 12 + 1;
-        row.year = 2025 + m / 12;
-        row.cash = 250000 + 731.5 * m;
-        row.netWorth = 1.5e6 + 9000.25 * m;
-        row.rentCollected = 212345.5;
-        game.history.push_back(row);
-    }
+    void AddHistoryRow(int m) { game.history.push_back(bench::HistoryRowOf(m)); }
     // The calendar a month on, as the game turns it.
     void NextCalendarMonth() {
         GameState& s = game.state;

@@ -20,15 +20,7 @@ constexpr int kAlerts = 1000;
 // A long-running life.
 struct BigLife : bench::BenchGame {
     BigLife() : BenchGame("month") {
-        GameState& s = game.state;
-        s.YearsPlayed = 8;
-        s.MonthlyIncome = "4800";
-        s.Cash = 250000;
-        s.PlayerAge = "40";
-        s.CurrentYear = 2033;
-        s.CurrentMonth = 5;
-        s.HasHome = "YES";
-        s.LivingCost = 1150;
+        bench::EightYearsIn(game.state);
         bench::AddLetHomes(game, kHomes, kUnitsPerHome);
         bench::AddAlerts(game, kAlerts, "Repair request", false);
         start = {game.state, game.ledger, game.alerts};

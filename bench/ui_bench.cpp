@@ -7,24 +7,16 @@
 // Run with QT_QPA_PLATFORM=offscreen (set here unless the caller chose).
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <system_error>
 
-#include "BenchGame.h"
+#include "WindowsBench.h"
 #include "simulation/Tenants.h"
-#include "ui/shell/QtScreens.h"
-#include "ui/shell/Style.h"
-#include "ui/shell/WindowRegistry.h"
 #include "ui/windows/BankerWindow.h"
 #include "ui/windows/ListingBrowserWindow.h"
 #include "ui/windows/MainScreen.h"
@@ -33,65 +25,30 @@
 namespace {
 
 using namespace deedwell;
+using bench::ResidentMiB;
+using bench::Settle;
 namespace fs = std::filesystem;
 
 constexpr int kHomes = 200;
 constexpr int kUnitsPerHome = 5;
 
-// Runs what a click leaves queued: the list's delayed layout and the paint.
-void Settle() {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-}
-
-// The shipped market and pictures, and a listing file for every owned home.
-void CopyData(const fs::path& root) {
-    const fs::path source = DEEDWELL_SOURCE_DATA;
-    fs::create_directories(root);
-    for (const char* folder : {"realestate", "renthouses", "pictures", "homecreation"}) {
-        fs::copy(source / folder, root / folder,
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    }
+// A listing file for every owned home.
+void CopyOwnedListings(const fs::path& root) {
     for (int i = 0; i < kHomes; ++i) {
-        fs::copy_file(source / "realestate" / "5.var",
+        fs::copy_file(root / "realestate" / "5.var",
                       root / "realestate" / (std::to_string(100 + i) + ".var"),
                       fs::copy_options::overwrite_existing);
     }
 }
 
 // A long life with its main screen open.
-struct BigLife {
-    explicit BigLife(int alerts, int homes = kHomes)
-        : root(fs::temp_directory_path() / ("deedwell-ui-bench-" + std::to_string(::getpid()))),
-          records((CopyData(root), root)),
-          random(20261211),
-          game(records, random, clock, dialogs, screens) {
-        InitDefaults(game.state);
-        screens.AttachRegistry(&registry);
-        registry.endProgram = [] {};
-        registry.pause = [](double) {};
+struct BigLife : bench::WindowsGame {
+    explicit BigLife(int alerts, int homes = kHomes) : WindowsGame("ui") {
+        CopyOwnedListings(root);
         GameState& s = game.state;
-        s.PlayerName = "Robin";
-        s.YearsPlayed = 8;
-        s.MonthlyIncome = "4800";
-        s.Cash = 250000;
-        s.PlayerAge = "40";
-        s.CurrentYear = 2033;
-        s.CurrentMonth = 5;
-        s.HasHome = "YES";
-        s.HomeAddress = "12  Elm Street";
-        s.LivingCost = 1150;
+        bench::FarIntoALife(s);
         s.MarketBuilt = "TRUE";
         s.NetWorthGoal = "1000000000";  // far off: no goal window opens
-        s.GoalYears = 50;
-        s.GoalSettled = "False";
-        for (bool* shown : {&s.HintWelcomeShown, &s.HintRentedShown, &s.HintNextMonthShown,
-                            &s.HintSavedEnoughShown, &s.HintRealEstateShown, &s.HintBankerShown,
-                            &s.HintOurHomeShown, &s.HintSixMonthsShown, &s.HintMortgageShown,
-                            &s.HintViewPropertiesShown, &s.HintImproveShown,
-                            &s.HintHouseSellerShown, &s.HintSellHouseShown, &s.HintCashFlowShown})
-            *shown = true;
         bench::AddLetHomes(game, homes, kUnitsPerHome);
         bench::AddAlerts(game, alerts, "Renter Demands Repairs!", true);
         start = {game.state, game.ledger, game.alerts, game.screen};
@@ -99,13 +56,6 @@ struct BigLife {
         list = screen->findChild<QListView*>("Alerts");
         Settle();
     }
-
-    ~BigLife() {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-    BigLife(const BigLife&) = delete;
-    BigLife& operator=(const BigLife&) = delete;
 
     // Back to the starting life, redrawn, outside the timing.
     void Reset() {
@@ -125,14 +75,6 @@ struct BigLife {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
     }
 
-    fs::path root;
-    RecordStore records;
-    SystemRandom random;
-    bench::QuietClock clock;
-    bench::QuietDialogs dialogs;
-    ui::QtScreens screens;
-    Game game;
-    ui::WindowRegistry registry{game};
     struct {
         GameState state;
         Ledger ledger;
@@ -261,15 +203,6 @@ void BM_OpenBanker(benchmark::State& state) {
     }
 }
 
-// Resident memory of the process now, in MiB.
-double ResidentMiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024;
-    return 0;
-}
-
 // A neglectful life: five homes, nothing ever paid, NEXT MONTH pressed until
 // 15,000 alerts are open. Reports the months it took, the resident memory
 // before and after, and the last press.
@@ -309,13 +242,5 @@ BENCHMARK(BM_OpenBanker)->Apply(Sizes);
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication application(argc, argv);
-    QGuiApplication::setQuitOnLastWindowClosed(false);
-    ui::ApplyStyle(application);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return deedwell::bench::RunWindowsBenchmarks(argc, argv);
 }

@@ -6,6 +6,7 @@
 #include "finance/DealAnalysis.h"
 #include "finance/ListingFiles.h"
 #include "finance/Loans.h"
+#include "finance/RentingPlayer.h"
 #include "simulation/History.h"
 #include "simulation/MonthAdvance.h"
 #include "simulation/Tenants.h"
@@ -24,19 +25,8 @@ double Cents(double value) {
 class DealAnalysisTest : public ::testing::Test {
   protected:
     DealAnalysisTest() {
-        GameState& s = t.game.state;
-        InitDefaults(s);
-        s.YearsPlayed = 1;
-        s.CurrentYear = 2026;
-        s.CurrentMonth = 3;
-        s.Cash = 40000;
-        s.MonthlyIncome = "4800";
-        s.LivingCost = 700;
-        s.HasHome = "YES";
-        s.NetWorthGoal = "1000000";
-        s.GoalYears = 25;
-        // The sample house without its roof to replace: tenants may come.
-        WriteListing(t, "5", With(SampleHouse(), "MAJOR13", "0"));
+        InitDefaults(t.game.state);
+        MakeRentingPlayer(t, t.game.state);
     }
 
     TestGame t;

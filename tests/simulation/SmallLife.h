@@ -14,6 +14,7 @@
 #include "finance/ExtraPayment.h"
 #include "finance/ListingFiles.h"
 #include "finance/Purchase.h"
+#include "finance/RentingPlayer.h"
 #include "property/Improvements.h"
 #include "selling/CloseSale.h"
 #include "simulation/MonthAdvance.h"
@@ -27,18 +28,9 @@ class SmallLife : public ::testing::Test {
     using Done = MonthTally;
 
     SmallLife() {
-        GameState& s = t.game.state;
-        InitDefaults(s);
-        s.YearsPlayed = 1;
-        s.CurrentYear = 2026;
-        s.CurrentMonth = 3;
-        s.Cash = 60000;
-        s.MonthlyIncome = "4800";
-        s.LivingCost = 700;
-        s.HasHome = "YES";
-        s.NetWorthGoal = "1000000";
-        s.GoalYears = 25;
-        WriteListing(t, "5", With(SampleHouse(), "MAJOR13", "0"));
+        InitDefaults(t.game.state);
+        MakeRentingPlayer(t, t.game.state);
+        t.game.state.Cash = 60000;
         WriteListing(t, "6",
                      With(With(With(With(SampleHouse(), "MAJOR13", "0"), "PRICE", "40000"),
                                "APRAISE", "41000"),

@@ -8,30 +8,14 @@ set -euo pipefail
 program=$1
 closer=$2
 
-if [ -z "${DEEDWELL_NODATA_DISPLAY:-}" ]; then
-  work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
-  mkdir "$work/game" "$work/home"
-  cp "$program" "$work/game/"
-  HOME="$work/home" DEEDWELL_NODATA_DISPLAY=1 \
-    xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$work/game/$(basename "$program")" "$closer"
-  exit
-fi
+# shellcheck source-path=SCRIPTDIR source=common.sh
+source "$(dirname "$0")/common.sh"
+on_virtual_display alone "$0" "$program" "$closer"
 
 export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
-timeout=60
-log=$(mktemp)
-"$program" >"$log" 2>&1 &
-pid=$!
+start_game game
+pid=$started
 folder=$(dirname "$program")
-
-fail() {
-  echo "FAIL: $*" >&2
-  echo "--- the game's output ---" >&2
-  cat "$log" >&2
-  kill "$pid" 2>/dev/null || true
-  exit 1
-}
 
 viewable_windows() {
   local id
@@ -53,17 +37,11 @@ done
 echo "the message is up"
 others=$(viewable_windows | awk '$2 != "Deedwell"')
 [ -z "$others" ] || fail "other windows are up: $others"
-grep -qF "its data folder $folder is missing realestate/" "$log" ||
+grep -qF "its data folder $folder is missing realestate/" "$logs/game" ||
   fail "the message does not name the folder and what is missing"
 
 "$closer" "$box" || fail "could not close the message"
-deadline=$((SECONDS + timeout))
-while kill -0 "$pid" 2>/dev/null; do
-  [ "$SECONDS" -lt "$deadline" ] || fail "the game still runs ${timeout}s after its message closed"
-  sleep 0.05
-done
-status=0
-wait "$pid" || status=$?
+wait_for_end "$pid" "its message closed"
 [ "$status" -ne 0 ] || fail "the game ended with code 0"
 echo "the game ended with code $status"
-rm -f "$log"
+rm -rf "$logs"

@@ -11,79 +11,12 @@ set -euo pipefail
 program=$1
 closer=$2
 
-if [ -z "${DEEDWELL_ONE_GAME_DISPLAY:-}" ]; then
-  work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
-  mkdir "$work/game" "$work/home"
-  # The program and its data; the test programs beside it stay behind.
-  cp "$program" "$work/game/"
-  for entry in "$(dirname "$program")"/*; do
-    if [ -d "$entry" ] || [ ! -x "$entry" ]; then cp -r "$entry" "$work/game/"; fi
-  done
-  HOME="$work/home" DEEDWELL_ONE_GAME_DISPLAY=1 \
-    xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$work/game/$(basename "$program")" "$closer"
-  exit
-fi
+# shellcheck source-path=SCRIPTDIR source=common.sh
+source "$(dirname "$0")/common.sh"
+on_virtual_display with-data "$0" "$program" "$closer"
 
 export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
-timeout=60
 folder=$(dirname "$program")
-logs=$(mktemp -d)
-pids=()
-
-fail() {
-  echo "FAIL: $*" >&2
-  for log in "$logs"/*; do
-    echo "--- $(basename "$log") ---" >&2
-    cat "$log" >&2
-  done
-  for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
-  exit 1
-}
-
-# Starts a game; its output goes to $logs/<name>, its process id to $started.
-start_game() {
-  "$program" >"$logs/$1" 2>&1 &
-  started=$!
-  pids+=("$started")
-}
-
-# The id of a viewable top-level window with exactly this title, or nothing.
-window_with_title() {
-  local id
-  for id in $(xwininfo -root -tree 2>/dev/null | grep -F "\"$1\": (" | awk '{print $1}'); do
-    if xwininfo -id "$id" 2>/dev/null | grep -q "Map State: IsViewable"; then
-      echo "$id"
-      return
-    fi
-  done
-}
-
-# Waits for a window of this title while the game $2 runs.
-wait_for_window() {
-  local deadline=$((SECONDS + timeout)) id
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    id=$(window_with_title "$1")
-    if [ -n "$id" ]; then
-      echo "$id"
-      return
-    fi
-    kill -0 "$2" 2>/dev/null || fail "a game ended before \"$1\" appeared"
-    sleep 0.05
-  done
-  fail "no window \"$1\" within ${timeout}s"
-}
-
-# Waits for the game $1 to end; its exit code goes to $status.
-wait_for_end() {
-  local deadline=$((SECONDS + timeout))
-  while kill -0 "$1" 2>/dev/null; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "a game still runs ${timeout}s after $2"
-    sleep 0.05
-  done
-  status=0
-  wait "$1" || status=$?
-}
 
 start_game first
 first=$started

@@ -16,7 +16,7 @@ using namespace chart;
 
 namespace {
 // Four steps at most from the bottom of the axis to its top.
-constexpr double kMostSteps = 4;
+constexpr int kMostSteps = 4;
 }  // namespace
 
 BarChart::BarChart(QWidget* parent) : QWidget(parent) {
@@ -61,34 +61,17 @@ void BarChart::SetValueFormat(std::string pattern, QString suffix) {
     update();
 }
 
-double BarChart::AxisStep() const {
-    double top = std::max(axisFloor_, 0.0);
-    double bottom = 0;
+ChartAxis BarChart::Axis() const {
+    double low = 0;
+    double high = std::max(axisFloor_, 0.0);
     for (const Bar& bar : bars_) {
-        top = std::max(top, bar.value);
-        bottom = std::min(bottom, bar.value);
+        low = std::min(low, bar.value);
+        high = std::max(high, bar.value);
     }
-    // Never finer than the values are written, or two grid lines would carry
-    // the same number ("0, 1, 1" for an axis from 0 to 1 in halves).
-    return std::max(RoundStep((top - bottom) / kMostSteps), LeastStepOf(pattern_));
-}
-
-std::vector<double> BarChart::AxisTicks() const {
-    return ChartAxis{AxisBottom(), AxisTop(), AxisStep()}.Ticks();
-}
-
-double BarChart::AxisTop() const {
-    double top = std::max(axisFloor_, 0.0);
-    for (const Bar& bar : bars_) top = std::max(top, bar.value);
-    const double step = AxisStep();
-    return std::max(std::ceil(top / step - 1e-9), 1.0) * step;
-}
-
-double BarChart::AxisBottom() const {
-    double bottom = 0;
-    for (const Bar& bar : bars_) bottom = std::min(bottom, bar.value);
-    const double step = AxisStep();
-    return std::floor(bottom / step + 1e-9) * step;
+    ChartAxis axis = MakeChartAxis(low, high, kMostSteps, LeastStepOf(pattern_));
+    // A chart of losses keeps one step above zero, as an empty one does.
+    axis.top = std::max(axis.top, axis.step);
+    return axis;
 }
 
 QString BarChart::ValueText(double value) const {
@@ -125,8 +108,9 @@ void BarChart::paintEvent(QPaintEvent* /*event*/) {
     }
     painter.setFont(font);
 
-    const double top = AxisTop();
-    const double bottom = AxisBottom();
+    const ChartAxis axis = Axis();
+    const double top = axis.top;
+    const double bottom = axis.bottom;
     const QString topText = ValueText(top);
     const QString bottomText = ValueText(bottom);
     const int axisWidth =
@@ -141,7 +125,7 @@ void BarChart::paintEvent(QPaintEvent* /*event*/) {
     };
 
     // A grid line at every step of the axis.
-    for (double v : AxisTicks()) {
+    for (double v : axis.Ticks()) {
         const double y = yOf(v);
         painter.setPen(kGrid);
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));

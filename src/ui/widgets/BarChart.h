@@ -48,13 +48,10 @@ class BarChart : public QWidget {
 
     int BarCount() const { return static_cast<int>(bars_.size()); }
     const Bar& BarAt(int index) const { return bars_.at(static_cast<std::size_t>(index)); }
-    // The value axis as drawn: from AxisBottom to AxisTop in steps of AxisStep,
-    // a grid line and its number at each of AxisTicks. The step is never
-    // finer than the value format writes, so no two numbers are the same.
-    double AxisStep() const;
-    double AxisTop() const;
-    double AxisBottom() const;
-    std::vector<double> AxisTicks() const;
+    // The value axis as drawn: a grid line and its number at each of its
+    // ticks. The step is never finer than the value format writes, so no two
+    // numbers are the same.
+    ChartAxis Axis() const;
     // How a value is written on the chart.
     QString ValueText(double value) const;
 

@@ -5,6 +5,7 @@
 #include "finance/DealAnalysis.h"
 #include "hints/Hints.h"
 #include "ui/shell/Controls.h"
+#include "ui/shell/HintTimer.h"
 #include "ui/shell/Pictures.h"
 #include "ui/shell/PlainText.h"
 #include "ui/shell/Text.h"
@@ -17,8 +18,7 @@ BankerWindow::BankerWindow(WindowRegistry& registry)
     : QWidget(nullptr),
       registry_(registry),
       ui_(std::make_unique<Ui::BankerWindow>()),
-      rates_(new QButtonGroup(this)),
-      hintTimer_(new QTimer(this)) {
+      rates_(new QButtonGroup(this)) {
     ui_->setupUi(this);
     ShowTextsPlain(this);
     rates_->addButton(ui_->InterestVar_0, 0);
@@ -36,11 +36,7 @@ BankerWindow::BankerWindow(WindowRegistry& registry)
     connect(ui_->Command2, &QPushButton::clicked, this, &QWidget::close);
     connect(ui_->DealExplain, &QPushButton::toggled, this, &BankerWindow::ExplainClick);
 
-    hintTimer_->setObjectName("HintTimer1");
-    hintTimer_->setSingleShot(true);
-    hintTimer_->setInterval(500);
-    connect(hintTimer_, &QTimer::timeout, this, &BankerWindow::HintTimerTick);
-    hintTimer_->start();
+    StartHintTimer(*this, registry_, &HintBanker);
 }
 
 BankerWindow::~BankerWindow() = default;
@@ -157,11 +153,6 @@ void BankerWindow::ExplainClick(bool explain) {
 void BankerWindow::DealClick() {
     // A successful deal closes this window itself.
     Deal(registry_.game(), view_.snapshot, RateOption(), TermOption());
-}
-
-void BankerWindow::HintTimerTick() {
-    hintTimer_->stop();
-    HintBanker(registry_.game());
 }
 
 }  // namespace deedwell::ui

@@ -14,7 +14,6 @@
 
 #include <QButtonGroup>
 #include <QLabel>
-#include <QTimer>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -58,12 +57,10 @@ class BankerWindow : public QWidget {
     void BuildAnalysisPanel();
     void DrawAnalysis();
     void ExplainClick(bool explain);
-    void HintTimerTick();
 
     WindowRegistry& registry_;
     std::unique_ptr<Ui::BankerWindow> ui_;
     QButtonGroup* rates_;
-    QTimer* hintTimer_;
     BankerView view_;
     std::vector<QLabel*> dealValues_;  // one per deal figure, in the order of DealLines
 };

@@ -6,6 +6,7 @@
 #include "finance/Borrowing.h"
 #include "hints/Hints.h"
 #include "ui/shell/Controls.h"
+#include "ui/shell/HintTimer.h"
 #include "ui/shell/Pictures.h"
 #include "ui/shell/PlainText.h"
 #include "ui/shell/Text.h"
@@ -18,8 +19,7 @@ namespace deedwell::ui {
 BorrowingWindow::BorrowingWindow(WindowRegistry& registry)
     : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint),
       registry_(registry),
-      ui_(std::make_unique<Ui::BorrowingWindow>()),
-      hintTimer_(new QTimer(this)) {
+      ui_(std::make_unique<Ui::BorrowingWindow>()) {
     ui_->setupUi(this);
     ShowTextsPlain(this);
     const BorrowingView view = OpenBorrowing(registry_.game());
@@ -34,11 +34,7 @@ BorrowingWindow::BorrowingWindow(WindowRegistry& registry)
     connect(ui_->LoanType_0, &QRadioButton::clicked, this, &BorrowingWindow::ShowFigures);
     connect(ui_->Command1, &QPushButton::clicked, this, &BorrowingWindow::SignThePapersClick);
 
-    hintTimer_->setObjectName("HintTimer1");
-    hintTimer_->setSingleShot(true);
-    hintTimer_->setInterval(500);
-    connect(hintTimer_, &QTimer::timeout, this, &BorrowingWindow::HintTimerTick);
-    hintTimer_->start();
+    StartHintTimer(*this, registry_, &HintMortgage);
 
     for (const std::string& entry : view.ListHomes) ui_->ListHomes->addItem(Q(entry));
     ui_->ListHomes->setEnabled(view.listEnabled);
@@ -86,11 +82,6 @@ void BorrowingWindow::SignThePapersClick() {
     if (MainScreen* screen = registry_.Find<MainScreen>()) screen->activateWindow();
     ui_->CashBar->setText(Q(OpenBorrowing(registry_.game()).CashBar));
     close();
-}
-
-void BorrowingWindow::HintTimerTick() {
-    hintTimer_->stop();
-    HintMortgage(registry_.game());
 }
 
 }  // namespace deedwell::ui

@@ -5,7 +5,6 @@
 // with their equity and refinancing wait, shows the figures of the loan asked
 // for as it is typed, and signs the papers. It stays above all other windows.
 
-#include <QTimer>
 #include <QWidget>
 #include <memory>
 
@@ -33,11 +32,8 @@ class BorrowingWindow : public QWidget {
     void SignThePapersClick();  // Command1
 
   private:
-    void HintTimerTick();
-
     WindowRegistry& registry_;
     std::unique_ptr<Ui::BorrowingWindow> ui_;
-    QTimer* hintTimer_;
 };
 
 }  // namespace deedwell::ui

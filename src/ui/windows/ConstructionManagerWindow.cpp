@@ -6,6 +6,7 @@
 #include "common/Numbers.h"
 #include "hints/Hints.h"
 #include "property/Improvements.h"
+#include "ui/shell/HintTimer.h"
 #include "ui/shell/Pictures.h"
 #include "ui/shell/PlainText.h"
 #include "ui/shell/Text.h"
@@ -33,7 +34,6 @@ ConstructionManagerWindow::ConstructionManagerWindow(WindowRegistry& registry)
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       registry_(registry),
       ui_(std::make_unique<Ui::ConstructionManagerWindow>()),
-      hintTimer_(new QTimer(this)),
       row_(RowOfHouseNumber(registry.game().state.CurrentHouseNo)) {
     ui_->setupUi(this);
     ShowTextsPlain(this);
@@ -49,11 +49,7 @@ ConstructionManagerWindow::ConstructionManagerWindow(WindowRegistry& registry)
         connect(majorRepairs_[k], &QPushButton::clicked, this, [this, k] { MajorRepairClick(k); });
     }
 
-    hintTimer_->setObjectName("HintTimer1");
-    hintTimer_->setSingleShot(true);
-    hintTimer_->setInterval(500);
-    connect(hintTimer_, &QTimer::timeout, this, &ConstructionManagerWindow::HintTimerTick);
-    hintTimer_->start();
+    StartHintTimer(*this, registry_, &HintImprove);
 
     HouseHasChanged();
 }
@@ -134,11 +130,6 @@ void ConstructionManagerWindow::MajorRepairClick(std::size_t k) {
         }
         return MakeMajorRepair(game, *question, k);
     });
-}
-
-void ConstructionManagerWindow::HintTimerTick() {
-    hintTimer_->stop();
-    HintImprove(registry_.game());
 }
 
 }  // namespace deedwell::ui

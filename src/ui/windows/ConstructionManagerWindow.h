@@ -8,7 +8,6 @@
 // CurrentHouseNo as it scrolls, so reading it later would reach another home.
 // The portfolio's "MAKE IMPROVEMENT" reopens the window to change homes.
 
-#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <cstddef>
@@ -48,11 +47,9 @@ class ConstructionManagerWindow : public QWidget {
     // (a message box lets other windows act).
     template <class Spend>
     void Press(Spend spend);
-    void HintTimerTick();
 
     WindowRegistry& registry_;
     std::unique_ptr<Ui::ConstructionManagerWindow> ui_;
-    QTimer* hintTimer_;
     std::size_t row_;
     std::array<QPushButton*, 7> majorRepairs_{};
 };

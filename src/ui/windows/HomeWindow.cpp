@@ -3,6 +3,7 @@
 #include "hints/Hints.h"
 #include "property/MoveIn.h"
 #include "ui/shell/Controls.h"
+#include "ui/shell/HintTimer.h"
 #include "ui/shell/Pictures.h"
 #include "ui/shell/PlainText.h"
 #include "ui/shell/Text.h"
@@ -16,8 +17,7 @@ namespace deedwell::ui {
 HomeWindow::HomeWindow(WindowRegistry& registry)
     : QWidget(nullptr),
       registry_(registry),
-      ui_(std::make_unique<Ui::HomeWindow>()),
-      hintTimer_(new QTimer(this)) {
+      ui_(std::make_unique<Ui::HomeWindow>()) {
     ui_->setupUi(this);
     ShowTextsPlain(this);
     setWindowTitle(LabelCaption(registry_.game().state.GameTitle));
@@ -30,11 +30,7 @@ HomeWindow::HomeWindow(WindowRegistry& registry)
     connect(ui_->Command2, &QPushButton::clicked, this, &QWidget::close);
     connect(ui_->Command3, &QPushButton::clicked, this, &HomeWindow::MoveInClick);
 
-    hintTimer_->setObjectName("Hinttimer1");
-    hintTimer_->setSingleShot(true);
-    hintTimer_->setInterval(500);
-    connect(hintTimer_, &QTimer::timeout, this, &HomeWindow::HintTimerTick);
-    hintTimer_->start();
+    StartHintTimer(*this, registry_, &HintOurHome);
 
     ListTheHomes();
     RefreshInformation();
@@ -71,11 +67,6 @@ void HomeWindow::FindHouseForRentClick() {
 void HomeWindow::MoveInClick() {
     MoveInWindow* units = registry_.ShowUnlessShowing<MoveInWindow>();
     units->LoadHouse(SelectedRow(ui_->ListHomes));
-}
-
-void HomeWindow::HintTimerTick() {
-    hintTimer_->stop();
-    HintOurHome(registry_.game());
 }
 
 }  // namespace deedwell::ui

@@ -4,7 +4,6 @@
 // The home window: where the player lives and what it costs, the owned homes
 // to move into, and the way to the rental homes.
 
-#include <QTimer>
 #include <QWidget>
 #include <memory>
 
@@ -33,11 +32,8 @@ class HomeWindow : public QWidget {
     void MoveInClick();            // Command3
 
   private:
-    void HintTimerTick();
-
     WindowRegistry& registry_;
     std::unique_ptr<Ui::HomeWindow> ui_;
-    QTimer* hintTimer_;
 };
 
 }  // namespace deedwell::ui

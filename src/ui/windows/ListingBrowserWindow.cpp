@@ -7,6 +7,7 @@
 #include "finance/Purchase.h"
 #include "hints/Hints.h"
 #include "ui/shell/Controls.h"
+#include "ui/shell/HintTimer.h"
 #include "ui/shell/Pictures.h"
 #include "ui/shell/PlainText.h"
 #include "ui/shell/Text.h"
@@ -21,8 +22,7 @@ namespace deedwell::ui {
 ListingBrowserWindow::ListingBrowserWindow(WindowRegistry& registry)
     : QWidget(nullptr),
       registry_(registry),
-      ui_(std::make_unique<Ui::ListingBrowserWindow>()),
-      hintTimer_(new QTimer(this)) {
+      ui_(std::make_unique<Ui::ListingBrowserWindow>()) {
     ui_->setupUi(this);
     ShowTextsPlain(this);
     Game& game = registry_.game();
@@ -35,11 +35,7 @@ ListingBrowserWindow::ListingBrowserWindow(WindowRegistry& registry)
     connect(ui_->CompareListings, &QPushButton::clicked, this,
             &ListingBrowserWindow::CompareListingsClick);
 
-    hintTimer_->setObjectName("HintTimer");
-    hintTimer_->setSingleShot(true);
-    hintTimer_->setInterval(500);
-    connect(hintTimer_, &QTimer::timeout, this, &ListingBrowserWindow::HintTimerTick);
-    hintTimer_->start();
+    StartHintTimer(*this, registry_, &HintRealEstate);
 
     ShowHomes();
 }
@@ -112,11 +108,6 @@ void ListingBrowserWindow::CompareListingsClick() {
     table->Reload();
     table->raise();
     table->activateWindow();
-}
-
-void ListingBrowserWindow::HintTimerTick() {
-    hintTimer_->stop();
-    HintRealEstate(registry_.game());
 }
 
 void ListingBrowserWindow::closeEvent(QCloseEvent* event) {

@@ -5,7 +5,6 @@
 // the figures grown to the current year, and hands the listing shown to the
 // banker. Listings the player owns carry the sold sign.
 
-#include <QTimer>
 #include <QWidget>
 #include <memory>
 
@@ -41,11 +40,9 @@ class ListingBrowserWindow : public QWidget {
 
   private:
     void ShowHomes();
-    void HintTimerTick();
 
     WindowRegistry& registry_;
     std::unique_ptr<Ui::ListingBrowserWindow> ui_;
-    QTimer* hintTimer_;
 };
 
 }  // namespace deedwell::ui

@@ -15,6 +15,7 @@
 #include "simulation/Tenants.h"
 #include "simulation/Wealth.h"
 #include "ui/shell/Controls.h"
+#include "ui/shell/HintTimer.h"
 #include "ui/shell/Pictures.h"
 #include "ui/shell/PlainText.h"
 #include "ui/shell/SavedLives.h"
@@ -42,7 +43,6 @@ MainScreen::MainScreen(WindowRegistry& registry)
     : QWidget(nullptr),
       registry_(registry),
       ui_(std::make_unique<Ui::MainScreen>()),
-      hintTimer_(new QTimer(this)),
       alerts_(new AlertListModel(this)) {
     ui_->setupUi(this);
     ShowTextsPlain(this);
@@ -116,11 +116,7 @@ MainScreen::MainScreen(WindowRegistry& registry)
         connect(musicWait_, &QTimer::timeout, this, &MainScreen::MusicWaitEnded);
     }
 
-    hintTimer_->setObjectName("hint_timer");
-    hintTimer_->setSingleShot(true);
-    hintTimer_->setInterval(500);
-    connect(hintTimer_, &QTimer::timeout, this, &MainScreen::HintTimerTick);
-    hintTimer_->start();
+    StartHintTimer(*this, registry_, &HintWelcome);
 
     RefreshAll();
 }
@@ -260,11 +256,6 @@ void MainScreen::PayAllClick() {
 void MainScreen::IgnoreClick() {
     IgnoreAlert(registry_.game(), SelectedRow(ui_->Alerts));
     DrawAlerts();
-}
-
-void MainScreen::HintTimerTick() {
-    hintTimer_->stop();
-    HintWelcome(registry_.game());
 }
 
 void MainScreen::closeEvent(QCloseEvent* event) {

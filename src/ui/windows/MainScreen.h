@@ -76,12 +76,10 @@ class MainScreen : public QWidget {
     void Draw();
     void DrawFigures();
     void DrawAlerts();
-    void HintTimerTick();
     void MusicWaitEnded();
 
     WindowRegistry& registry_;
     std::unique_ptr<Ui::MainScreen> ui_;
-    QTimer* hintTimer_;
     AlertListModel* alerts_;      // the rows of the three alert lists
     bool drawingAlerts_ = false;  // selection changes are the screen's own
     QTimer* soundTimer_ = nullptr;  // only when the game has music

@@ -5,6 +5,7 @@
 
 #include "hints/Hints.h"
 #include "property/Portfolio.h"
+#include "ui/shell/HintTimer.h"
 #include "ui/shell/Pictures.h"
 #include "ui/shell/PlainText.h"
 #include "ui/shell/Text.h"
@@ -20,8 +21,7 @@ namespace deedwell::ui {
 PortfolioWindow::PortfolioWindow(WindowRegistry& registry)
     : QWidget(nullptr),
       registry_(registry),
-      ui_(std::make_unique<Ui::PortfolioWindow>()),
-      hintTimer_(new QTimer(this)) {
+      ui_(std::make_unique<Ui::PortfolioWindow>()) {
     ui_->setupUi(this);
     ShowTextsPlain(this);
     const PortfolioView opening = ShowHome(registry_.game(), 0);
@@ -33,11 +33,7 @@ PortfolioWindow::PortfolioWindow(WindowRegistry& registry)
     connect(ui_->Command2, &QPushButton::clicked, this, &PortfolioWindow::MakeImprovementClick);
     connect(ui_->LoanSchedule, &QPushButton::clicked, this, &PortfolioWindow::LoanScheduleClick);
 
-    hintTimer_->setObjectName("HintTimer");
-    hintTimer_->setSingleShot(true);
-    hintTimer_->setInterval(500);
-    connect(hintTimer_, &QTimer::timeout, this, &PortfolioWindow::HintTimerTick);
-    hintTimer_->start();
+    StartHintTimer(*this, registry_, &HintViewProperties);
 
     LoadHomes();
 }
@@ -116,11 +112,6 @@ void PortfolioWindow::closeEvent(QCloseEvent* event) {
     registry_.Close<LoanScheduleWindow>();
     if (MainScreen* screen = registry_.Find<MainScreen>()) screen->activateWindow();
     QWidget::closeEvent(event);
-}
-
-void PortfolioWindow::HintTimerTick() {
-    hintTimer_->stop();
-    HintViewProperties(registry_.game());
 }
 
 }  // namespace deedwell::ui

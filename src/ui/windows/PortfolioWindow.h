@@ -9,7 +9,6 @@
 // and loan schedule windows work on whatever home this window shows, so every
 // redraw here redraws them too, and closing this window closes them.
 
-#include <QTimer>
 #include <QWidget>
 #include <memory>
 
@@ -45,11 +44,9 @@ class PortfolioWindow : public QWidget {
 
   private:
     void LoadHomes();
-    void HintTimerTick();
 
     WindowRegistry& registry_;
     std::unique_ptr<Ui::PortfolioWindow> ui_;
-    QTimer* hintTimer_;
     bool hasHomes_ = false;
 };
 

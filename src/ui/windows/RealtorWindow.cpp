@@ -4,6 +4,7 @@
 
 #include "hints/Hints.h"
 #include "selling/Offers.h"
+#include "ui/shell/HintTimer.h"
 #include "ui/shell/PlainText.h"
 #include "ui/shell/Text.h"
 #include "ui/shell/WindowRegistry.h"
@@ -16,8 +17,7 @@ namespace deedwell::ui {
 RealtorWindow::RealtorWindow(WindowRegistry& registry)
     : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint),
       registry_(registry),
-      ui_(std::make_unique<Ui::RealtorWindow>()),
-      hintTimer_(new QTimer(this)) {
+      ui_(std::make_unique<Ui::RealtorWindow>()) {
     ui_->setupUi(this);
     ShowTextsPlain(this);
     setWindowTitle(Q(HouseSellerCaptions::Caption));
@@ -25,11 +25,7 @@ RealtorWindow::RealtorWindow(WindowRegistry& registry)
     connect(ui_->Command1, &QPushButton::clicked, this, &RealtorWindow::SellAHouseClick);
     connect(ui_->POffers, &QPushButton::clicked, this, &RealtorWindow::POffersClick);
 
-    hintTimer_->setObjectName("hintTimer");
-    hintTimer_->setSingleShot(true);
-    hintTimer_->setInterval(500);
-    connect(hintTimer_, &QTimer::timeout, this, &RealtorWindow::HintTimerTick);
-    hintTimer_->start();
+    StartHintTimer(*this, registry_, &HintHouseSeller);
 
     CountOffers();
 }
@@ -53,11 +49,6 @@ bool RealtorWindow::event(QEvent* event) {
     // Coming back to the office shows the count as it is now.
     if (event->type() == QEvent::WindowActivate) CountOffers();
     return QWidget::event(event);
-}
-
-void RealtorWindow::HintTimerTick() {
-    hintTimer_->stop();
-    HintHouseSeller(registry_.game());
 }
 
 }  // namespace deedwell::ui

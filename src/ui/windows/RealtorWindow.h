@@ -5,7 +5,6 @@
 // waiting to be opened. It stays above the other windows and keeps out of the
 // task bar.
 
-#include <QTimer>
 #include <QWidget>
 #include <memory>
 
@@ -34,11 +33,8 @@ class RealtorWindow : public QWidget {
     bool event(QEvent* event) override;
 
   private:
-    void HintTimerTick();
-
     WindowRegistry& registry_;
     std::unique_ptr<Ui::RealtorWindow> ui_;
-    QTimer* hintTimer_;
 };
 
 }  // namespace deedwell::ui

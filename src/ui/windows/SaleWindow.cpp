@@ -5,6 +5,7 @@
 
 #include "hints/Hints.h"
 #include "selling/SaleListing.h"
+#include "ui/shell/HintTimer.h"
 #include "ui/shell/Pictures.h"
 #include "ui/shell/PlainText.h"
 #include "ui/shell/Text.h"
@@ -17,8 +18,7 @@ namespace deedwell::ui {
 SaleWindow::SaleWindow(WindowRegistry& registry)
     : QWidget(nullptr),
       registry_(registry),
-      ui_(std::make_unique<Ui::SaleWindow>()),
-      hintTimer_(new QTimer(this)) {
+      ui_(std::make_unique<Ui::SaleWindow>()) {
     ui_->setupUi(this);
     ShowTextsPlain(this);
     Game& game = registry_.game();
@@ -41,11 +41,7 @@ SaleWindow::SaleWindow(WindowRegistry& registry)
     connect(ui_->Command1, &QPushButton::clicked, this, &SaleWindow::PutUpForSaleClick);
     connect(ui_->Command3, &QPushButton::clicked, this, &SaleWindow::TakeOffMarketClick);
 
-    hintTimer_->setObjectName("HintTimer");
-    hintTimer_->setSingleShot(true);
-    hintTimer_->setInterval(500);
-    connect(hintTimer_, &QTimer::timeout, this, &SaleWindow::HintTimerTick);
-    hintTimer_->start();
+    StartHintTimer(*this, registry_, &HintSellHouse);
 
     if (homes > 0) HouseHasChanged();
 }
@@ -79,11 +75,6 @@ void SaleWindow::PutUpForSaleClick() {
 
 void SaleWindow::TakeOffMarketClick() {
     if (TakeHouseOffMarket(registry_.game(), Row())) ui_->SaleSign->hide();
-}
-
-void SaleWindow::HintTimerTick() {
-    hintTimer_->stop();
-    HintSellHouse(registry_.game());
 }
 
 void SaleWindow::closeEvent(QCloseEvent* event) {

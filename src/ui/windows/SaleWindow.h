@@ -4,7 +4,6 @@
 // The sale window: steps through the owned homes one at a time by its scroll
 // bar and puts the home shown on the market or takes it off.
 
-#include <QTimer>
 #include <QWidget>
 #include <memory>
 
@@ -35,11 +34,8 @@ class SaleWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void HintTimerTick();
-
     WindowRegistry& registry_;
     std::unique_ptr<Ui::SaleWindow> ui_;
-    QTimer* hintTimer_;
 };
 
 }  // namespace deedwell::ui

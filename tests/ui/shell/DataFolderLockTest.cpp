@@ -138,14 +138,12 @@ TEST(DataFolderLock, WhereNoLockCanBeMadeTheGamePlaysWithoutOne) {
 // play; once the first game ends the folder is free.
 TEST(DataFolderLock, AStartOnAFolderInUseIsToldAndWritesNothing) {
     TempDir temp;
-    const fs::path shipped = MakeProgramFolder(temp.Path() / "share");
-    ui::DataRootPlaces places{temp.Path() / "bin", shipped, temp.Path() / "user"};
+    const ui::DataRootPlaces places = InstalledGame(temp);
     fs::create_directories(places.userData);
-    const auto readOnly = [](const fs::path&) { return false; };
 
     auto running = std::make_unique<DataFolderLock>(places.userData);
     ASSERT_TRUE(running->Held());
-    const ui::DataRootChoice second = ui::PrepareDataRoot(places, readOnly);
+    const ui::DataRootChoice second = ui::PrepareDataRoot(places, kReadOnly);
     EXPECT_FALSE(second.playable);
     EXPECT_EQ(second.message, "Deedwell is already running with its data folder " +
                                   places.userData.string() +
@@ -154,7 +152,7 @@ TEST(DataFolderLock, AStartOnAFolderInUseIsToldAndWritesNothing) {
     EXPECT_FALSE(fs::exists(places.userData / "realestate"));
 
     running.reset();
-    const ui::DataRootChoice first = ui::PrepareDataRoot(places, readOnly);
+    const ui::DataRootChoice first = ui::PrepareDataRoot(places, kReadOnly);
     EXPECT_TRUE(first.playable) << first.message;
     EXPECT_EQ(first.root, places.userData);
     EXPECT_TRUE(fs::exists(places.userData / "realestate" / "0.var"));

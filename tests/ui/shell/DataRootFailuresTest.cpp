@@ -38,14 +38,10 @@ void MakeWritable(const fs::path& dir) {
         fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
 }
 
-const auto kReadOnly = [](const fs::path&) { return false; };
-const auto kWritable = [](const fs::path&) { return true; };
-
 TEST(DataRootFailures, ThePlayersCopyHasThePlayersPermissions) {
     TempDir temp;
-    const fs::path shipped = MakeProgramFolder(temp.Path() / "share");
-    fs::remove(shipped / "deedwell");  // installed apart, in bin/
-    DataRootPlaces places{temp.Path() / "bin", shipped, temp.Path() / "user"};
+    const DataRootPlaces places = InstalledGame(temp);
+    const fs::path& shipped = places.installedData;
     fs::create_directories(places.executableDir);
     // An earlier copy left read-only folders and a read-only, stale rental.
     WriteFile(places.userData / "renthouses" / "1.var", "|||RENT|||1\r\n");
@@ -77,7 +73,7 @@ TEST(DataRootFailures, ThePlayersCopyHasThePlayersPermissions) {
 
 TEST(DataRootFailures, AFailedCopySaysSoAndIsDoneAgainWholeAtTheNextStart) {
     TempDir temp;
-    DataRootPlaces places{MakeProgramFolder(temp.Path() / "bin"), {}, temp.Path() / "user"};
+    const DataRootPlaces places = BuiltGame(temp);
     // A file where the copy needs a folder.
     WriteFile(places.userData / "pictures", "in the way");
 
@@ -148,7 +144,7 @@ TEST(DataRootFailures, TheWriteProbeNeverFollowsALink) {
 
 TEST(DataRootFailures, TheStartRemovesTemporaryFilesOfKilledWrites) {
     TempDir temp;
-    DataRootPlaces places{MakeProgramFolder(temp.Path() / "bin"), {}, temp.Path() / "user"};
+    const DataRootPlaces places = BuiltGame(temp);
     const pid_t child = ::fork();
     if (child == 0) ::_exit(0);
     ::waitpid(child, nullptr, 0);

@@ -19,19 +19,16 @@ namespace fs = std::filesystem;
 using ui::ChooseDataRoot;
 using ui::DataRootPlaces;
 
-const auto kWritable = [](const fs::path&) { return true; };
-const auto kReadOnly = [](const fs::path&) { return false; };
-
 TEST(DataRoot, AWritableProgramFolderWithDataIsUsedAsItIs) {
     TempDir temp;
-    DataRootPlaces places{MakeProgramFolder(temp.Path() / "bin"), {}, temp.Path() / "user"};
+    const DataRootPlaces places = BuiltGame(temp);
     EXPECT_EQ(ChooseDataRoot(places, kWritable), places.executableDir);
     EXPECT_FALSE(fs::exists(places.userData));
 }
 
 TEST(DataRoot, AReadOnlyProgramFolderIsCopiedOnceIntoThePlayersFolder) {
     TempDir temp;
-    DataRootPlaces places{MakeProgramFolder(temp.Path() / "bin"), {}, temp.Path() / "user"};
+    const DataRootPlaces places = BuiltGame(temp);
 
     EXPECT_EQ(ChooseDataRoot(places, kReadOnly), places.userData);
     EXPECT_EQ(ReadFile(places.userData / "realestate" / "0.var"), "|||PRICE|||90000\r\n");
@@ -48,9 +45,8 @@ TEST(DataRoot, AReadOnlyProgramFolderIsCopiedOnceIntoThePlayersFolder) {
 
 TEST(DataRoot, AnInstalledGameTakesItsDataFromTheInstalledCopy) {
     TempDir temp;
-    const fs::path bin = temp.Path() / "bin";
-    WriteFile(bin / "deedwell", "program");
-    DataRootPlaces places{bin, MakeProgramFolder(temp.Path() / "share"), temp.Path() / "user"};
+    const DataRootPlaces places = InstalledGame(temp);
+    WriteFile(places.executableDir / "deedwell", "program");
     EXPECT_EQ(ChooseDataRoot(places, kWritable), places.userData);
     EXPECT_TRUE(fs::exists(places.userData / "realestate" / "0.var"));
 }

@@ -30,12 +30,12 @@ TEST(BarChart, GoalChartsReachAtLeastAHundred) {
     chart.SetColumn(2, 100);
     EXPECT_EQ(chart.BarCount(), 2);
     EXPECT_EQ(chart.BarAt(0).label.toStdString(), "Net Worth");
-    EXPECT_DOUBLE_EQ(chart.AxisTop(), 100);
-    EXPECT_DOUBLE_EQ(chart.AxisStep(), 50);
+    EXPECT_DOUBLE_EQ(chart.Axis().top, 100);
+    EXPECT_DOUBLE_EQ(chart.Axis().step, 50);
 
     chart.SetColumn(1, 240);  // beyond the goal
-    EXPECT_DOUBLE_EQ(chart.AxisTop(), 300);
-    EXPECT_DOUBLE_EQ(chart.AxisBottom(), 0);
+    EXPECT_DOUBLE_EQ(chart.Axis().top, 300);
+    EXPECT_DOUBLE_EQ(chart.Axis().bottom, 0);
 }
 
 TEST(BarChart, RowsReplaceEveryBarAndNegativeValuesGrowTheAxisDownwards) {
@@ -43,17 +43,25 @@ TEST(BarChart, RowsReplaceEveryBarAndNegativeValuesGrowTheAxisDownwards) {
     chart.SetRows({{"NONE", 5}, {"2028", 52001}, {"2029", -3000}});
     ASSERT_EQ(chart.BarCount(), 3);
     EXPECT_EQ(chart.BarAt(1).label.toStdString(), "2028");
-    EXPECT_DOUBLE_EQ(chart.AxisStep(), 20000);
-    EXPECT_DOUBLE_EQ(chart.AxisTop(), 60000);
-    EXPECT_DOUBLE_EQ(chart.AxisBottom(), -20000);
+    EXPECT_DOUBLE_EQ(chart.Axis().step, 20000);
+    EXPECT_DOUBLE_EQ(chart.Axis().top, 60000);
+    EXPECT_DOUBLE_EQ(chart.Axis().bottom, -20000);
 
     chart.SetRows({{"NONE", 5}});
     EXPECT_EQ(chart.BarCount(), 1);
-    EXPECT_DOUBLE_EQ(chart.AxisBottom(), 0);
-    EXPECT_DOUBLE_EQ(chart.AxisTop(), 6);  // 0, 2, 4, 6
+    EXPECT_DOUBLE_EQ(chart.Axis().bottom, 0);
+    EXPECT_DOUBLE_EQ(chart.Axis().top, 6);  // 0, 2, 4, 6
 
     chart.SetRows({});  // nothing to show still draws an axis
-    EXPECT_DOUBLE_EQ(chart.AxisTop(), 1);
+    EXPECT_DOUBLE_EQ(chart.Axis().top, 1);
+}
+
+// Where every bar is a loss the axis still reaches one step above zero, as
+// an empty chart's does (a line chart's would stop at zero).
+TEST(BarChart, AChartOfLossesKeepsAStepAboveZero) {
+    BarChart chart;
+    chart.SetRows({{"2028", -250000}, {"2029", -10}});
+    EXPECT_EQ(chart.Axis().Ticks(), (std::vector<double>{-300000, -200000, -100000, 0, 100000}));
 }
 
 // For every range the axis numbers are distinct as written, each a whole
@@ -98,14 +106,14 @@ TEST(BarChart, AxisNumbersAreDistinctAndRoundForEveryRange) {
         chart.SetRows(bars);
         chart.SetAxisFloor(c.floor);
         chart.SetValueFormat(c.pattern);
-        const std::vector<double> ticks = chart.AxisTicks();
+        const std::vector<double> ticks = chart.Axis().Ticks();
         std::string written;
         for (double t : ticks) written += chart.ValueText(t).toStdString() + " ";
         SCOPED_TRACE(written);
 
         ASSERT_GE(ticks.size(), 2u);
         EXPECT_LE(ticks.size(), 7u);
-        const double step = chart.AxisStep();
+        const double step = chart.Axis().step;
         const double power = std::pow(10.0, std::floor(std::log10(step) + 1e-9));
         const double mantissa = step / power;
         EXPECT_TRUE(std::abs(mantissa - 1) < 1e-9 || std::abs(mantissa - 2) < 1e-9 ||
@@ -130,9 +138,9 @@ TEST(BarChart, AOneYearPlanReadsZeroAndOne) {
     BarChart chart;
     chart.SetColumn(1, 0);
     chart.SetColumn(2, 1);
-    EXPECT_EQ(chart.AxisTicks(), (std::vector<double>{0, 1}));
+    EXPECT_EQ(chart.Axis().Ticks(), (std::vector<double>{0, 1}));
     chart.SetColumn(2, 100);
-    EXPECT_EQ(chart.AxisTicks(), (std::vector<double>{0, 50, 100}));
+    EXPECT_EQ(chart.Axis().Ticks(), (std::vector<double>{0, 50, 100}));
 }
 
 TEST(BarChart, ColumnsBelowOneAreIgnored) {

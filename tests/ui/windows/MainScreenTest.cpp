@@ -119,7 +119,7 @@ TEST(MainScreen, DrawsWhatTheRulesWrote) {
     EXPECT_EQ(year->BarAt(1).value, 52001);
     auto* goal = Control<BarChart>(g.screen, "GoalChart");
     EXPECT_EQ(goal->BarAt(0).value, 37.5);
-    EXPECT_EQ(goal->AxisTop(), 100);
+    EXPECT_EQ(goal->Axis().top, 100);
     EXPECT_EQ(Control<BarChart>(g.screen, "PLANCHART")->BarAt(1).value, 25);
     EXPECT_TRUE(Control<QLabel>(g.screen, "Offers_YES")->isVisible());
     EXPECT_FALSE(Control<QLabel>(g.screen, "Offers_None")->isVisible());

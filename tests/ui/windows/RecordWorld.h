@@ -15,6 +15,7 @@
 
 #include "UiFixture.h"
 #include "finance/ListingFiles.h"
+#include "finance/RentingPlayer.h"
 #include "market/Listings.h"
 #include "simulation/Tenants.h"
 #include "support/Homes.h"
@@ -58,26 +59,21 @@ inline void Render(QWidget* window) {
     (void)window->grab();
 }
 
-// A player with a home rented at an address of `text`, the name `text`, a
-// home owned from a listing whose address and description are `text`, and
-// a tax bill for that address.
+// The renting player in January, with a home rented at an address of
+// `text`, the name `text`, a home owned from a listing whose address and
+// description are `text`, and a tax bill for that address.
 struct RecordWorld : UiGame {
     explicit RecordWorld(const std::string& text) : value(text) {
+        GameState& s = game.state;
+        MakeRentingPlayer(shell, s);
         WriteListing(shell, "5", With(With(SampleHouse(), "ADDRESS", text), "DESC", text));
         rental = shell.records.ListRecords("renthouses").front();
         ReplaceWholeFile(shell.records.RentalPath(rental),
                          "|||ADDRESS|||" + text + "\r\n|||RENT|||700\r\n|||SF|||1000\r\n");
-        GameState& s = game.state;
         s.PlayerName = text;
         s.PlayerAge = "30";
-        s.MonthlyIncome = "4800";
         s.Cash = 50000;
-        s.YearsPlayed = 1;
-        s.CurrentYear = 2026;
         s.CurrentMonth = 1;
-        s.NetWorthGoal = "1000000";
-        s.GoalYears = 25;
-        s.HasHome = "YES";
         s.HomeAddress = text;
         s.HomeRent = 700;
         OwnedHome home = BookedPurchase(ReadListing(shell.records, "5"));

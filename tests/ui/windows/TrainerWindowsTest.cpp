@@ -21,6 +21,7 @@
 #include "finance/ListingFiles.h"
 #include "finance/LoanSchedule.h"
 #include "finance/MarketRows.h"
+#include "finance/RentingPlayer.h"
 #include "simulation/History.h"
 #include "simulation/LifeReport.h"
 #include "simulation/MonthAdvance.h"
@@ -44,22 +45,13 @@ namespace {
 
 using ui::MarketTableModel;
 
-// The shipped market and a player in March with a good income, renting;
-// listing "5" is the sample house without its roof to replace.
+// The shipped market and the renting player, named, with a goal ten times
+// as far off; listing "5" is the sample house without its roof to replace.
 struct Trainer : UiGame {
     Trainer() {
-        GameState& s = game.state;
-        s.PlayerName = "Robin";
-        s.YearsPlayed = 1;
-        s.CurrentYear = 2026;
-        s.CurrentMonth = 3;
-        s.Cash = 40000;
-        s.MonthlyIncome = "4800";
-        s.LivingCost = 700;
-        s.HasHome = "YES";
-        s.NetWorthGoal = "10000000";
-        s.GoalYears = 25;
-        WriteListing(shell, "5", With(SampleHouse(), "MAJOR13", "0"));
+        MakeRentingPlayer(shell, game.state);
+        game.state.PlayerName = "Robin";
+        game.state.NetWorthGoal = "10000000";
     }
 
     int PositionOf(const std::string& listing) const {
