@@ -106,7 +106,7 @@ bool SignThePapers(Game& game, std::size_t row, std::string_view desiredText) {
         home.waitPeriod = 6;
     }
     // Only now, so the net worth shown counts the loan's debt with its cash.
-    game.screens.RefreshAll();
+    game.screens.GameChanged(Change::Figures);
     game.Changed();
     return true;
 }

@@ -83,7 +83,7 @@ double RaiseValueAndRent(Game& game, std::size_t row, double amount, double rang
     }
     game.state.Cash = CashOf(game.state) - amount;
     BookImprovement(game, listing, amount);
-    game.screens.RefreshAll();
+    game.screens.GameChanged(Change::Figures);
     return rise;
 }
 
@@ -97,7 +97,7 @@ bool PayForUpgrade(Game& game, std::size_t row, double price, Change change) {
     }
     change(game.ledger.Row(row));
     UpgradeHome(game, row, Int(price));
-    game.screens.RefreshPortfolio();
+    game.screens.GameChanged(deedwell::Change::HomeFigures);
     game.Changed();
     return true;
 }
@@ -223,7 +223,7 @@ bool MajorRepair(Game& game, std::size_t row, std::size_t k) {
     if (CashOf(game.state) < price) return false;
     game.ledger.Row(row).Major(column) = false;
     UpgradeHome2(game, row, Int(price));
-    game.screens.RefreshPortfolio();
+    game.screens.GameChanged(Change::HomeFigures);
     game.Changed();
     return true;
 }

@@ -78,7 +78,7 @@ bool NextMonth(Game& game) {
     // The month is accepted and its money has moved: the history's row.
     RecordMonth(game);
     DrawPurchaseOffers(game);
-    game.screens.RefreshAll();
+    game.screens.GameChanged(Change::Figures);
     GenNewProperties(game);
     game.screens.ScheduleSecondGeneration();
     CheckForOffers(game);
@@ -95,7 +95,7 @@ void AddMonth(Game& game) {
     GameState& s = game.state;
     s.CurrentMonth += 1;
     if (s.CurrentMonth == 13) NewYear(game);
-    game.screens.DisplayMonth();
+    game.screens.GameChanged(Change::Month);
 }
 
 std::string MonthName(double month) {
