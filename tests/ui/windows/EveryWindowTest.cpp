@@ -10,9 +10,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QMetaObject>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QPointer>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QTreeWidget>
@@ -28,6 +28,7 @@
 #include "ui/shell/GameMusic.h"
 #include "ui/shell/SavedLives.h"
 #include "ui/shell/Text.h"
+#include "ui/widgets/LineChart.h"
 #include "ui/windows/AddOnsWindow.h"
 #include "ui/windows/BankerWindow.h"
 #include "ui/windows/BorrowingWindow.h"
@@ -55,7 +56,6 @@
 #include "ui/windows/SaleWindow.h"
 #include "ui/windows/SplashWindow.h"
 #include "ui/windows/WindowList.h"
-#include "ui/widgets/LineChart.h"
 
 namespace deedwell::testing {
 namespace {
@@ -257,12 +257,13 @@ const Answers* AnswersOf(const QString& window) {
 }
 
 // What a window shows of the game: its labels' texts and its charts' points.
-QStringList Shown(QWidget* window) {
-    QStringList shown;
+std::vector<std::string> Shown(QWidget* window) {
+    std::vector<std::string> shown;
     for (QLabel* label : window->findChildren<QLabel*>())
-        shown << label->objectName() + QLatin1Char('=') + label->text();
+        shown.push_back((label->objectName() + QLatin1Char('=') + label->text()).toStdString());
     for (LineChart* chart : window->findChildren<LineChart*>())
-        shown << chart->objectName() + QLatin1Char('=') + QString::number(chart->PointCount());
+        shown.push_back(chart->objectName().toStdString() + "=" +
+                        std::to_string(chart->PointCount()));
     return shown;
 }
 
@@ -332,7 +333,7 @@ TEST(GameSignals, GoingBackLeavesNoWindowShowingTheLifeAsItWas) {
         PlayOnAMonth(world);
         const QPointer<QWidget> window = opening.open(world);
         ASSERT_FALSE(window.isNull());
-        const QStringList before = Shown(window);
+        const std::vector<std::string> before = Shown(window);
 
         GoBackToTheFirstMonth(world);
         ASSERT_EQ(CashOf(world.game.state), 50000);
@@ -341,7 +342,7 @@ TEST(GameSignals, GoingBackLeavesNoWindowShowingTheLifeAsItWas) {
         if (answers->afterGoingBack != Answer::ShowsTheNewGame || window.isNull()) continue;
 
         // It shows what it shows when opened on the month gone back to.
-        const QStringList reloaded = Shown(window);
+        const std::vector<std::string> reloaded = Shown(window);
         EXPECT_NE(reloaded, before);
         window->close();
         world.Settle();
