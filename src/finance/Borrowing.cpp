@@ -101,7 +101,7 @@ Outcome SignThePapers(Game& game, std::size_t row, std::string_view desiredText)
     home.waitPeriod = 6;
     BookEquityLoan(game, home.listing, amount, fee);
     // Only now, so the net worth shown counts the loan's debt with its cash.
-    game.screens.RefreshAll();
+    game.screens.GameChanged(Change::Figures);
     game.Changed();
     outcome.told.Message("We thank you for your business.  You have paid financing fees of " +
                          NumberText(fee) + " for this transaction.");

@@ -66,8 +66,8 @@ PaymentOutcome ApplyExtraPayment(Game& game, std::size_t row, std::string_view t
     // Cents may stay owed; under a dollar the home counts as paid off.
     if (Int(left) == 0) CheckPaidOff(game, row, outcome.told);
     s.Cash = Int(CashOf(s)) - amount;
-    game.screens.RefreshAll();
-    game.screens.RefreshPortfolio();
+    game.screens.GameChanged(Change::Figures);
+    game.screens.GameChanged(Change::HomeFigures);
     outcome.paid = true;
     game.Changed();
     return outcome;

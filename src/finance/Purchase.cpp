@@ -291,7 +291,7 @@ bool Deal(Game& game, const BankerSnapshot& snapshot, int rateOption, int termOp
         return false;
     }
     if (!SameFigures(snapshot, listing)) {
-        game.screens.ReloadBanker();
+        game.screens.GameChanged(Change::ListingRewritten);
         game.dialogs.ShowMessage(kChangedMessage);
         return false;
     }
@@ -311,11 +311,10 @@ bool Deal(Game& game, const BankerSnapshot& snapshot, int rateOption, int termOp
     const OwnedHome& home = game.ledger.Append(terms.home);
     BookPurchase(game, home, terms.price, terms.required);
 
-    game.screens.RefreshAll();
-    game.screens.RefreshListingBrowser();
+    game.screens.GameChanged(Change::Figures);
+    game.screens.GameChanged(Change::ListingBought);
     game.dialogs.ShowMessage(kApprovedMessage);
-    game.screens.CloseHomeWindow();
-    game.screens.CloseBanker();
+    game.screens.GameChanged(Change::HomeBought);
     game.Changed();
     return true;
 }

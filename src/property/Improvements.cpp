@@ -60,7 +60,7 @@ double RaiseValueAndRent(Game& game, std::size_t row, double amount, double rang
     home.value = AsWritten(home.value + rise);
     game.state.Cash = CashOf(game.state) - amount;
     BookImprovement(game, home.listing, amount);
-    game.screens.RefreshAll();
+    game.screens.GameChanged(Change::Figures);
 
     const std::string invested = Format(amount, "$0");
     if (rise > amount) {
@@ -90,7 +90,7 @@ Outcome PayForUpgrade(Game& game, std::size_t row, double price, Change change) 
     }
     change(game.ledger.Row(row));
     UpgradeHome(game, row, Int(price), outcome.told);
-    game.screens.RefreshPortfolio();
+    game.screens.GameChanged(deedwell::Change::HomeFigures);
     game.Changed();
     outcome.done = true;
     return outcome;
@@ -235,7 +235,7 @@ Outcome MakeMajorRepair(Game& game, const RepairQuestion& asked, std::size_t k) 
     if (CashOf(game.state) < asked.price) return outcome;
     game.ledger.Row(*row).Major(column) = false;
     UpgradeHome2(game, *row, Int(asked.price), outcome.told);
-    game.screens.RefreshPortfolio();
+    game.screens.GameChanged(Change::HomeFigures);
     game.Changed();
     outcome.done = true;
     return outcome;

@@ -48,7 +48,7 @@ HomeWindowView RefreshInformation(Game& game) {
     view.RentInfo = {s.HomeAddress, Format(s.HomeRent, "$0"), Format(s.HomeUtilities, "$0"),
                      Format(s.LivingCost, "$0"), NumberText(s.HomeSquareFeet) + "sf"};
     view.picture = s.HomePicture;
-    game.screens.RefreshAll();
+    game.screens.GameChanged(Change::Figures);
     return view;
 }
 
@@ -119,8 +119,8 @@ bool LetsMoveIn(Game& game, int row, int unit) {
     s.Cash = CashOf(s) - kMoveInCost;
     BookMovingCost(game, kMoveInCost);
     game.dialogs.ShowMessage("Enjoy your move!");
-    game.screens.RefreshAll();
-    game.screens.RefreshHomeInformation();
+    game.screens.GameChanged(Change::Figures);
+    game.screens.GameChanged(Change::Residence);
     game.Changed();
     return true;
 }

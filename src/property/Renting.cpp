@@ -117,9 +117,9 @@ bool RentMe(Game& game, int position) {
     s.LivingCost = r.Rent() + utilities;
     s.HasHome = "YES";
     // Every change is made before either window redraws.
-    game.screens.RefreshHomeInformation();
+    game.screens.GameChanged(Change::Residence);
     game.dialogs.ShowMessage("Congratulations on your new home!");
-    game.screens.RefreshAll();
+    game.screens.GameChanged(Change::Figures);
     HintRented(game);
     game.Changed();
     return true;

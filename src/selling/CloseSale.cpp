@@ -19,14 +19,14 @@ bool CloseSale(Game& game, std::size_t row, double price) {
     BookSale(game, game.ledger.Row(row), price);
     // The home's units and tenants go with its row; later rows move up.
     game.ledger.Remove(row);
-    game.screens.RefreshAll();
+    game.screens.GameChanged(Change::Figures);
     game.dialogs.ShowPlain(SoldMessage(address));
 
     // The number is no longer owned, so the market may take it back.
     const ListingValues house = BuildVars(game);
     WriteHouseFile(game, house, listing);
     game.screens.ScheduleSecondGeneration();
-    game.screens.CloseRowWindows();
+    game.screens.GameChanged(Change::HomesRenumbered);
     return true;
 }
 

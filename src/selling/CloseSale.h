@@ -23,12 +23,12 @@ std::string SoldMessage(const std::string& address);
 
 // CloseSale for ledger row `row` at `price`, in this order: the ADDRESS of
 // the home's listing is read; Cash += price - FINDATA(1)(row); the row is
-// removed; the main screen is refreshed (RefreshAll); the plain "Deedwell"
+// removed; the windows are told the figures changed; the plain "Deedwell"
 // box says the house has sold; a new house is generated (BuildVars) and handed
 // to WriteHouseFile for the sold listing number; the hidden second generation
-// of the market is requested; the windows that hold ledger rows are closed
-// (CloseRowWindows). Returns false, changing nothing, for a row not in the
-// ledger.
+// of the market is requested; the windows are told the homes were renumbered,
+// and those that hold ledger rows close. Returns false, changing nothing, for
+// a row not in the ledger.
 bool CloseSale(Game& game, std::size_t row, double price);
 
 }  // namespace deedwell

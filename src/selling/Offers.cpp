@@ -33,7 +33,7 @@ void CheckForOffers(Game& game) {
     } else {
         indicator = offerWaiting ? OffersIndicator::OfferWaiting : OffersIndicator::NoOffers;
     }
-    game.screens.RefreshOffersIndicator();
+    game.screens.GameChanged(Change::Offers);
 }
 
 int CountOffers(const Game& game) {
@@ -92,7 +92,7 @@ std::optional<OfferView> OpenNextOffer(Game& game) {
         view.Label3 = Format(Int(home.neighbourhood), "$0,000");
         view.OfferLabel = Format(view.price, "$#,##0");
         ShowOfferHome(game, view);
-        game.screens.RefreshRealtorCount();
+        game.screens.GameChanged(Change::OfferOpened);
         opened = std::move(view);
         break;
     }

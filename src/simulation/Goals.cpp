@@ -64,7 +64,7 @@ void RefreshGoals(Game& game) {
     }
     game.screen.GoalChart = {percent, 100};
     game.screen.PlanChart = {s.YearsPlayed.value_or(0) - 1, s.GoalYears};
-    game.screens.RefreshGoalCharts();
+    game.screens.GameChanged(Change::Goals);
 }
 
 }  // namespace deedwell

@@ -81,7 +81,7 @@ bool NextMonth(Game& game) {
     // What the month's money brought is told once all of it has moved, and
     // still before the main screen shows the month's figures.
     Tell(game.dialogs, told);
-    game.screens.RefreshAll();
+    game.screens.GameChanged(Change::Figures);
     GenNewProperties(game);
     game.screens.ScheduleSecondGeneration();
     CheckForOffers(game);
@@ -99,7 +99,7 @@ Told AddMonth(Game& game) {
     s.CurrentMonth += 1;
     Told told;
     if (s.CurrentMonth == 13) told = NewYear(game);
-    game.screens.DisplayMonth();
+    game.screens.GameChanged(Change::Month);
     return told;
 }
 

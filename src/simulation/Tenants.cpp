@@ -114,7 +114,7 @@ bool PayAlert(Game& game, int index) {
     if (!CanPay(CashOf(game.state), game.alerts[static_cast<std::size_t>(index)])) return false;
     Pay(game, index);
     if (!game.alerts.empty()) SelectAlert(game, 0);
-    game.screens.RefreshAll();
+    game.screens.GameChanged(Change::Figures);
     game.Changed();
     return true;
 }
@@ -139,7 +139,7 @@ std::size_t PayAllAlerts(Game& game) {
     // The alert it stopped at is left selected and described.
     if (!game.alerts.empty()) SelectAlert(game, 0);
     if (paid > 0) {
-        game.screens.RefreshAll();
+        game.screens.GameChanged(Change::Figures);
         game.Changed();
     }
     return paid;
@@ -152,7 +152,7 @@ bool IgnoreAlert(Game& game, int index) {
     game.screen.AlertMessage = "Request has been ignored!";
     if (!game.alerts.empty()) {
         SelectAlert(game, 0);
-        game.screens.RefreshAll();
+        game.screens.GameChanged(Change::Figures);
     }
     game.Changed();
     return true;

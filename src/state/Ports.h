@@ -52,51 +52,54 @@ public:
     virtual bool AskYesNo(const std::string& title, const std::string& text) = 0;
 };
 
-// What the rules ask of the windows. Every request has a do-nothing default,
-// so a rule can be run with no windows at all.
+// What a rule changed, as the windows need to know it: each window that shows
+// that part of the game redraws it, or closes when what it holds no longer
+// stands. The rules name what changed, never a window.
+enum class Change {
+    // The calendar moved on; the rest of the month is still to come (some of
+    // it shows messages, under the new month).
+    Month,
+    // The life's figures: cash, homes, loans, tenants, the bills waiting.
+    Figures,
+    // Where the player lives.
+    Residence,
+    // One owned home's loan, value or repairs.
+    HomeFigures,
+    // A listing of the market was bought and left the market.
+    ListingBought,
+    // A purchase is closed: the bought home joined the player's homes.
+    HomeBought,
+    // The file of a listing was written again under a deal being looked at.
+    ListingRewritten,
+    // A sale removed a home: every later home moved up a row.
+    HomesRenumbered,
+    // Which homes are for sale, and which have an offer waiting.
+    Offers,
+    // An offer waiting was taken up.
+    OfferOpened,
+    // The goal and plan charts' figures.
+    Goals,
+};
+
+// What the rules ask of the windows: the few things that want the player's
+// attention, and what changed in the game. Every request has a do-nothing
+// default, so a rule can be run with no windows at all.
 class Screens {
 public:
     virtual ~Screens() = default;
-    // Redraws every display of the main screen from the game.
-    virtual void RefreshAll() {}
+    // Tells every window that shows `what` (see Change).
+    virtual void GameChanged(Change /*what*/) {}
     // Shows the home window unless it is showing.
     virtual void ShowHomeWindow() {}
-    // Redraws the home window's figures if it is open.
-    virtual void RefreshHomeInformation() {}
     // Runs the market generation once more, quietly, once per run.
     virtual void ScheduleSecondGeneration() {}
-    // Redraws the main screen's calendar only (the month moves on before the
-    // rest of the month's work, some of which shows messages).
-    virtual void DisplayMonth() {}
-    // Redraws the listing browser at its position, if it is open.
-    virtual void RefreshListingBrowser() {}
-    // Closes the own-home window if it is showing.
-    virtual void CloseHomeWindow() {}
-    // Closes the banker window.
-    virtual void CloseBanker() {}
-    // Fills the banker again from its listing's file, which has changed.
-    virtual void ReloadBanker() {}
     // Shows the hint window unless it is showing and puts the hint in it; an
     // open hint window simply takes the new title and text. Both keep the
     // game's "&&" for a literal ampersand.
     virtual void ShowHint(const std::string& /*title*/, const std::string& /*text*/) {}
-    // Closes every window that works on a ledger row by its number (the
-    // portfolio, improvements, sale, borrowing, own-home, unit and payment
-    // windows): a sale has just moved the later rows up. The offer window that
-    // accepted the sale closes itself and is not among them.
-    virtual void CloseRowWindows() {}
-    // Redraws the main screen's offers indicator from the game.
-    virtual void RefreshOffersIndicator() {}
-    // Redraws the realtor window's offer count, only if it is open.
-    virtual void RefreshRealtorCount() {}
-    // Redraws the main screen's goal and plan charts from the game.
-    virtual void RefreshGoalCharts() {}
     // Shows the winning window (won, with its message) or the losing window,
     // unless that window is showing. Both stay above all other windows.
     virtual void ShowGoalWindow(bool /*won*/, const std::string& /*text*/) {}
-    // Redraws the portfolio for the home it shows, if it is open; an open
-    // payment window follows it.
-    virtual void RefreshPortfolio() {}
 };
 
 }  // namespace deedwell

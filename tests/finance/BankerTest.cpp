@@ -34,7 +34,7 @@ protected:
     void ExpectNothingChanged(double cash) {
         EXPECT_TRUE(t.game.ledger.Empty());
         EXPECT_EQ(CashOf(t.game.state), cash);
-        EXPECT_EQ(t.screens.Count("RefreshAll"), 0);
+        EXPECT_EQ(t.screens.Count("Figures"), 0);
     }
 
     TestGame t;
@@ -112,8 +112,8 @@ TEST_F(BankerTest, DealBooksTheHomeInTheLedger) {
     EXPECT_EQ(home.units, (std::vector<UnitState>{UnitState::Unrented, UnitState::Unrented}));
 
     EXPECT_EQ(t.dialogs.Texts(), (std::vector<std::string>{kApproved}));
-    EXPECT_EQ(t.screens.requests, (std::vector<std::string>{"RefreshAll", "RefreshListingBrowser",
-                                                            "CloseHomeWindow", "CloseBanker"}));
+    EXPECT_EQ(t.screens.requests, (std::vector<std::string>{"Figures", "ListingBought",
+                                                            "HomeBought"}));
 }
 
 TEST_F(BankerTest, StoredPaymentIsAtTheStandardRateWhateverRateWasChosen) {
@@ -211,7 +211,7 @@ TEST_F(BankerTest, AListingRewrittenSinceTheBankerOpenedIsRefusedAndReloaded) {
 
         EXPECT_FALSE(Deal(t.game, view.snapshot, k8Percent, k30Years));
         EXPECT_EQ(t.dialogs.Texts(), (std::vector<std::string>{kChanged}));
-        EXPECT_EQ(t.screens.requests, (std::vector<std::string>{"ReloadBanker"}));
+        EXPECT_EQ(t.screens.requests, (std::vector<std::string>{"ListingRewritten"}));
         ExpectNothingChanged(30000);
     }
 }

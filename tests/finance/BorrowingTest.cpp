@@ -141,7 +141,7 @@ TEST_F(BorrowingTest, SigningTable) {
         EXPECT_DOUBLE_EQ(Home().principal, c.principal);
         EXPECT_EQ(t.dialogs.Texts(), std::vector<std::string>{c.message});
         EXPECT_DOUBLE_EQ(Home().waitPeriod, c.accepted ? 6 : 2);
-        EXPECT_EQ(t.screens.Count("RefreshAll"), c.accepted ? 1 : 0);
+        EXPECT_EQ(t.screens.Count("Figures"), c.accepted ? 1 : 0);
     }
 }
 

@@ -66,7 +66,7 @@ TEST_F(ExtraPaymentTest, WholePrincipalOfferedIsRefusedThenTheExactOnePaysItOff)
     EXPECT_EQ(t.dialogs.shown[0].text, kPaymentPostedMessage);
     EXPECT_EQ(t.dialogs.shown[1].kind, "plain");
     EXPECT_EQ(t.dialogs.shown[1].text, "One Of Your Homes is Paid Off!");
-    EXPECT_EQ(t.screens.requests, (std::vector<std::string>{"RefreshAll", "RefreshPortfolio"}));
+    EXPECT_EQ(t.screens.requests, (std::vector<std::string>{"Figures", "HomeFigures"}));
     EXPECT_EQ(ShowPaymentWindow(game, 0).Label2, "Mortgage Note: $1");
 }
 
@@ -117,7 +117,7 @@ TEST_F(ExtraPaymentTest, TheAmountBoxTable) {
         EXPECT_NEAR(Home().principal, c.principal, 1e-9);
         EXPECT_DOUBLE_EQ(Cash(), c.cashAfter);
         EXPECT_EQ(t.dialogs.Texts(), c.messages);
-        EXPECT_EQ(t.screens.Count("RefreshAll"), c.paid ? 1 : 0);
+        EXPECT_EQ(t.screens.Count("Figures"), c.paid ? 1 : 0);
         EXPECT_DOUBLE_EQ(Home().payment, 724.71);
     }
 }

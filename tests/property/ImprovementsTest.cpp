@@ -175,7 +175,7 @@ TEST_F(ImprovementsTest, UpgradeHomeGainsOnDrawsFromThreeAndLosesOnOneAndTwo) {
         }
     }
     EXPECT_EQ(t.random.asked, std::vector<std::int64_t>(25, 25));
-    EXPECT_EQ(t.screens.Count("RefreshAll"), 25);
+    EXPECT_EQ(t.screens.Count("Figures"), 25);
 }
 
 TEST_F(ImprovementsTest, UpgradeHome2DrawsFromEighteenWithItsOwnLossText) {
@@ -218,7 +218,7 @@ TEST_F(ImprovementsTest, RequiredRepairsNeedTheExactPriceInCash) {
     EXPECT_DOUBLE_EQ(Home().stage, 2);
     EXPECT_DOUBLE_EQ(Home().value, 150000 + 80000);
     EXPECT_DOUBLE_EQ(Home().rent, 700 + 520);
-    EXPECT_EQ(t.screens.Count("RefreshPortfolio"), 1);
+    EXPECT_EQ(t.screens.Count("HomeFigures"), 1);
 
     const ImproveView view = ShowImprovements(game, 0);
     EXPECT_EQ(view.Command1Enabled, false);
@@ -310,7 +310,7 @@ TEST_F(ImprovementsTest, RoofRepairAsksItsPriceAndRefusesSilentlyWithoutTheCash)
     const ImproveView view = ShowImprovements(game, 0);
     EXPECT_EQ(view.MajorRepairs[1], "Roof is in good condition.");
     EXPECT_FALSE(view.MajorRepairsEnabled[1]);
-    EXPECT_EQ(t.screens.Count("RefreshPortfolio"), 1);
+    EXPECT_EQ(t.screens.Count("HomeFigures"), 1);
 
     // The roof is good now: its button is disabled and does nothing.
     t.dialogs.shown.clear();

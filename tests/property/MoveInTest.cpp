@@ -57,7 +57,7 @@ TEST_F(MoveInTest, MovingIntoADuplexUnit) {
     EXPECT_EQ(CashOf(s), 4000);
     EXPECT_EQ(t.dialogs.Texts(), std::vector<std::string>{"Enjoy your move!"});
     EXPECT_EQ(t.screens.requests,
-              (std::vector<std::string>{"RefreshAll", "RefreshHomeInformation"}));
+              (std::vector<std::string>{"Figures", "Residence"}));
 
     t.screens.requests.clear();
     const HomeWindowView view = RefreshInformation(t.game);
@@ -66,7 +66,7 @@ TEST_F(MoveInTest, MovingIntoADuplexUnit) {
     EXPECT_EQ(view.RentInfo,
               (std::array<std::string, 5>{"14 Lake Drive", "$700", "$450", "$1150", "1800sf"}));
     EXPECT_EQ(view.picture, Picture(3, 2));
-    EXPECT_EQ(t.screens.requests, std::vector<std::string>{"RefreshAll"});
+    EXPECT_EQ(t.screens.requests, std::vector<std::string>{"Figures"});
 }
 
 TEST_F(MoveInTest, CashMustBeAboveAThousand) {

@@ -71,16 +71,17 @@ TEST_F(CloseSaleTest, SellingTheFirstOfThreeMovesTheOthersUp) {
 class OrderScreens : public testing::RecordingScreens {
   public:
     explicit OrderScreens(const testing::TestGame& t) : t_(t) {}
-    void RefreshAll() override {
-        RecordingScreens::RefreshAll();
-        messagesAtRefresh = t_.dialogs.shown.size();
-        cashAtRefresh = CashOf(watched->state);
-        rowsAtRefresh = watched->ledger.Count();
-    }
-    void CloseRowWindows() override {
-        RecordingScreens::CloseRowWindows();
-        messagesAtClose = t_.dialogs.shown.size();
-        drawsAtClose = t_.random.asked.size();
+    void GameChanged(Change what) override {
+        RecordingScreens::GameChanged(what);
+        if (what == Change::Figures) {
+            messagesAtRefresh = t_.dialogs.shown.size();
+            cashAtRefresh = CashOf(watched->state);
+            rowsAtRefresh = watched->ledger.Count();
+        }
+        if (what == Change::HomesRenumbered) {
+            messagesAtClose = t_.dialogs.shown.size();
+            drawsAtClose = t_.random.asked.size();
+        }
     }
     const Game* watched = nullptr;
     std::size_t messagesAtRefresh = 99, messagesAtClose = 99, drawsAtClose = 0, rowsAtRefresh = 99;
@@ -101,7 +102,7 @@ TEST_F(CloseSaleTest, StepsRunInTheirOrder) {
     ASSERT_TRUE(CloseSale(sale, 0, 180000));
     EXPECT_EQ(CashOf(sale.state), 32000);
     EXPECT_EQ(screens.requests,
-              (Strings{"RefreshAll", "ScheduleSecondGeneration", "CloseRowWindows"}));
+              (Strings{"Figures", "ScheduleSecondGeneration", "HomesRenumbered"}));
     EXPECT_EQ(screens.cashAtRefresh, 32000);
     EXPECT_EQ(screens.rowsAtRefresh, 0u);
     EXPECT_EQ(screens.messagesAtRefresh, 0u);

@@ -64,7 +64,7 @@ TEST_F(OffersTest, IndicatorFollowsMarketAndOffers) {
         CheckForOffers(game);
         EXPECT_EQ(game.screen.Offers, c.expected);
     }
-    EXPECT_EQ(t.screens.Count("RefreshOffersIndicator"), static_cast<int>(cases.size()));
+    EXPECT_EQ(t.screens.Count("Offers"), static_cast<int>(cases.size()));
 }
 
 // Appraised at 200,000: every draw from 86 % to 105 % against three
@@ -117,7 +117,7 @@ TEST_F(OffersTest, OpeningUsesUpTheFirstPendingOffer) {
     EXPECT_FALSE(game.ledger.Row(0).offerWaiting);
     EXPECT_TRUE(game.ledger.Row(2).offerWaiting);
     EXPECT_EQ(OffersButtonText(game), "You have 1 purchase offers.  Click to view offers.");
-    EXPECT_EQ(t.screens.requests, (Strings{"RefreshRealtorCount", "RefreshOffersIndicator"}));
+    EXPECT_EQ(t.screens.requests, (Strings{"OfferOpened", "Offers"}));
     EXPECT_EQ(game.screen.Offers, OffersIndicator::OfferWaiting);
 
     t.random.Push(20);  // 105 % of 120,000, below the neighbourhood value
@@ -133,7 +133,7 @@ TEST_F(OffersTest, OpeningUsesUpTheFirstPendingOffer) {
     t.screens.requests.clear();
     EXPECT_FALSE(OpenNextOffer(game));
     EXPECT_TRUE(t.random.asked.empty());
-    EXPECT_EQ(t.screens.requests, Strings{"RefreshOffersIndicator"});
+    EXPECT_EQ(t.screens.requests, Strings{"Offers"});
 }
 
 TEST_F(OffersTest, OfferWindowShowsTheOfferAndTheHome) {
@@ -185,9 +185,9 @@ TEST_F(OffersTest, AcceptSellsTheOfferedHomeAtTheOfferPrice) {
     EXPECT_EQ(CashOf(game.state), 2000 + 172000 - 150000);
     EXPECT_EQ(Listings(), (Strings{"11", "33"}));
     EXPECT_EQ(t.dialogs.Last(), "Your house on 22  East Lake Drive has sold!");
-    EXPECT_EQ(t.screens.Count("CloseRowWindows"), 1);
+    EXPECT_EQ(t.screens.Count("HomesRenumbered"), 1);
     EXPECT_EQ(game.screen.Offers, OffersIndicator::None);
-    EXPECT_EQ(t.screens.requests.back(), "RefreshOffersIndicator");
+    EXPECT_EQ(t.screens.requests.back(), "Offers");
 }
 
 // Selling row 0 of three moves the others up; an offer that was pending for
@@ -269,7 +269,7 @@ TEST_F(OffersTest, AcceptWithAStaleRowSellsNothing) {
     EXPECT_EQ(Listings(), (Strings{"22", "34"}));
     EXPECT_EQ(CashOf(game.state), 2000);
     EXPECT_TRUE(t.dialogs.shown.empty());
-    EXPECT_EQ(t.screens.Count("CloseRowWindows"), 0);
+    EXPECT_EQ(t.screens.Count("HomesRenumbered"), 0);
 }
 
 TEST_F(OffersTest, MonthPipelineDrawsOffersAndUpdatesTheIndicator) {

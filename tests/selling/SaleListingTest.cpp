@@ -116,7 +116,7 @@ TEST_F(SaleListingTest, MarketButtonsMarkTheHomeAndRefreshTheIndicator) {
     EXPECT_FALSE(game.ledger.Row(1).forSale);
     EXPECT_FALSE(game.ledger.Row(0).forSale);
     EXPECT_FALSE(game.ledger.Row(2).forSale);
-    EXPECT_EQ(t.screens.Count("RefreshOffersIndicator"), 4);
+    EXPECT_EQ(t.screens.Count("Offers"), 4);
 }
 
 TEST_F(SaleListingTest, MarketButtonsWithoutAHomeOnlyRefreshTheIndicator) {
@@ -127,7 +127,7 @@ TEST_F(SaleListingTest, MarketButtonsWithoutAHomeOnlyRefreshTheIndicator) {
     EXPECT_FALSE(PutHouseUpForSale(game, -1));
     EXPECT_FALSE(game.ledger.Row(0).forSale);
     EXPECT_EQ(game.screen.Offers, OffersIndicator::None);
-    EXPECT_EQ(t.screens.Count("RefreshOffersIndicator"), 4);
+    EXPECT_EQ(t.screens.Count("Offers"), 4);
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ TEST_F(GoalsTest, ChartsShowTheShareOfTheGoalAndTheYearsUsed) {
     RefreshGoals(t.game);
     EXPECT_EQ(t.game.screen.GoalChart, (std::array<double, 2>{37.5, 100}));
     EXPECT_EQ(t.game.screen.PlanChart, (std::array<double, 2>{2, 25}));
-    EXPECT_EQ(t.screens.Count("RefreshGoalCharts"), 1);
+    EXPECT_EQ(t.screens.Count("Goals"), 1);
 
     s.Cash = 499999;  // beyond the goal: above 100
     RefreshGoals(t.game);
@@ -125,7 +125,7 @@ TEST_F(GoalsTest, ChartsShowTheShareOfTheGoalAndTheYearsUsed) {
     s.Cash = 0;
     RefreshGoals(t.game);
     EXPECT_EQ(t.game.screen.GoalChart[0], 200);
-    EXPECT_EQ(t.screens.Count("RefreshGoalCharts"), 2);
+    EXPECT_EQ(t.screens.Count("Goals"), 2);
 }
 
 TEST_F(GoalsTest, GoalThatCannotBeDividedByFreezesTheCharts) {
@@ -139,7 +139,7 @@ TEST_F(GoalsTest, GoalThatCannotBeDividedByFreezesTheCharts) {
         EXPECT_TRUE(s.YearRolled) << goal;
         EXPECT_EQ(t.game.screen.GoalChart, (std::array<double, 2>{12.5, 100})) << goal;
         EXPECT_EQ(t.game.screen.PlanChart, (std::array<double, 2>{0, 25})) << goal;
-        EXPECT_EQ(t.screens.Count("RefreshGoalCharts"), 0);
+        EXPECT_EQ(t.screens.Count("Goals"), 0);
     }
 }
 
@@ -177,7 +177,7 @@ TEST_F(GoalsTest, HomelessPressStillRefreshesTheCharts) {
     Press(1);
     EXPECT_DOUBLE_EQ(t.game.screen.GoalChart[0], 0.2001);
     EXPECT_EQ(t.game.screen.PlanChart, (std::array<double, 2>{0, 25}));
-    EXPECT_EQ(t.screens.requests, (Strings{"ShowHomeWindow", "RefreshGoalCharts"}));
+    EXPECT_EQ(t.screens.requests, (Strings{"ShowHomeWindow", "Goals"}));
     EXPECT_TRUE(t.screens.goalWindows.empty());
 }
 

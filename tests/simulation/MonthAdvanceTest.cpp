@@ -35,8 +35,8 @@ TEST_F(MonthAdvanceTest, FirstPressIsFebruaryAndRunsTheWholeMonth) {
     EXPECT_EQ(CashOf(s), 2500);
     EXPECT_EQ(s.CashAtMonthStart, 2000);
     EXPECT_EQ(t.game.screen.CF, "$500");
-    EXPECT_EQ(t.screens.Count("DisplayMonth"), 1);
-    EXPECT_EQ(t.screens.Count("RefreshAll"), 1);
+    EXPECT_EQ(t.screens.Count("Month"), 1);
+    EXPECT_EQ(t.screens.Count("Figures"), 1);
     EXPECT_EQ(t.screens.Count("ScheduleSecondGeneration"), 1);
     EXPECT_FALSE(t.random.asked.empty());  // the market turned over
     EXPECT_FALSE(s.YearRolled);
@@ -101,7 +101,7 @@ TEST_F(MonthAdvanceTest, HomelessPressOnlyNotesTheCash) {
     EXPECT_EQ(t.dialogs.shown[0].kind, "message");
     // Only the goal charts are refreshed.
     EXPECT_EQ(t.screens.requests,
-              (std::vector<std::string>{"ShowHomeWindow", "RefreshGoalCharts"}));
+              (std::vector<std::string>{"ShowHomeWindow", "Goals"}));
     EXPECT_TRUE(t.random.asked.empty());
     EXPECT_TRUE(t.game.screen.CF.empty());
 }
@@ -183,8 +183,10 @@ class CashAtRefresh : public Screens {
   public:
     Game* game = nullptr;
     double atDisplayMonth = -1, atRefreshAll = -1;
-    void DisplayMonth() override { atDisplayMonth = CashOf(game->state); }
-    void RefreshAll() override { atRefreshAll = CashOf(game->state); }
+    void GameChanged(Change what) override {
+        if (what == Change::Month) atDisplayMonth = CashOf(game->state);
+        if (what == Change::Figures) atRefreshAll = CashOf(game->state);
+    }
 };
 
 TEST_F(MonthAdvanceTest, StepsRunInTheirOrder) {

@@ -114,7 +114,7 @@ TEST(RefreshOrder, TheMainScreenRedrawsOnlyOnceTheActionIsDone) {
         std::vector<MainScreenView> views;
         // The home window's refresh redraws the main screen too.
         t.screens.onRequest = [&](const std::string& request) {
-            if (request != "RefreshAll" && request != "RefreshHomeInformation") return;
+            if (request != "Figures" && request != "Residence") return;
             netWorths.push_back(NetWorth(t.game));
             views.push_back(ShowMainScreen(t.game));
         };
@@ -122,7 +122,7 @@ TEST(RefreshOrder, TheMainScreenRedrawsOnlyOnceTheActionIsDone) {
 
         ASSERT_TRUE(action.run(t.game)) << t.dialogs.Last();
 
-        ASSERT_GE(t.screens.Count("RefreshAll"), 1);
+        ASSERT_GE(t.screens.Count("Figures"), 1);
         const double after = NetWorth(t.game);
         const MainScreenView finished = ShowMainScreen(t.game);
         for (std::size_t i = 0; i < views.size(); ++i) {

@@ -143,7 +143,7 @@ TEST_F(TenantsTest, PayNeedsStrictlyMoreWholeDollarsAndDropsTheFraction) {
         EXPECT_DOUBLE_EQ(CashOf(g.game.state), c.cashAfter);
         EXPECT_EQ(g.game.alerts.size(), c.paid ? 0u : 1u);
         EXPECT_EQ(g.game.screen.AlertMessage, c.paid ? "Payment has been made!" : "before");
-        EXPECT_EQ(g.screens.Count("RefreshAll"), c.paid ? 1 : 0);
+        EXPECT_EQ(g.screens.Count("Figures"), c.paid ? 1 : 0);
     }
 }
 
@@ -177,7 +177,7 @@ TEST_F(TenantsTest, PayAllStopsAtTheFirstAlertItCannotPay) {
     EXPECT_EQ(t.game.screen.SelectedAlert, 0);
     EXPECT_EQ(t.game.screen.AlertMessage, AlertDescription(t.game, 0));
     // The screen is redrawn once for the whole run, not once per payment.
-    EXPECT_EQ(t.screens.Count("RefreshAll"), 1);
+    EXPECT_EQ(t.screens.Count("Figures"), 1);
 }
 
 TEST_F(TenantsTest, PayAllWithTooLittleForTheFirstPaysNothing) {
@@ -187,7 +187,7 @@ TEST_F(TenantsTest, PayAllWithTooLittleForTheFirstPaysNothing) {
     EXPECT_EQ(Amounts(), (std::vector<double>{3000, 100}));
     EXPECT_EQ(CashOf(t.game.state), 2000);
     EXPECT_EQ(t.game.screen.AlertMessage, AlertDescription(t.game, 0));
-    EXPECT_EQ(t.screens.Count("RefreshAll"), 0);
+    EXPECT_EQ(t.screens.Count("Figures"), 0);
 }
 
 TEST_F(TenantsTest, PayAllClearsEverythingItCanAfford) {
@@ -218,7 +218,7 @@ TEST_F(TenantsTest, IgnoringARepairRequestCostsNothing) {
     EXPECT_TRUE(IgnoreAlert(t.game, 1));
     EXPECT_EQ(Amounts(), (std::vector<double>{1500}));
     EXPECT_EQ(t.game.screen.AlertMessage, AlertDescription(t.game, 0));
-    EXPECT_EQ(t.screens.Count("RefreshAll"), 1);
+    EXPECT_EQ(t.screens.Count("Figures"), 1);
     EXPECT_EQ(CashOf(t.game.state), 2000);
 
     t.game.alerts.clear();

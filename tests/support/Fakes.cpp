@@ -75,6 +75,23 @@ std::vector<std::string> RecordingDialogs::Texts() const {
     return texts;
 }
 
+const char* ChangeName(Change what) {
+    switch (what) {
+    case Change::Month: return "Month";
+    case Change::Figures: return "Figures";
+    case Change::Residence: return "Residence";
+    case Change::HomeFigures: return "HomeFigures";
+    case Change::ListingBought: return "ListingBought";
+    case Change::HomeBought: return "HomeBought";
+    case Change::ListingRewritten: return "ListingRewritten";
+    case Change::HomesRenumbered: return "HomesRenumbered";
+    case Change::Offers: return "Offers";
+    case Change::OfferOpened: return "OfferOpened";
+    case Change::Goals: return "Goals";
+    }
+    return "?";
+}
+
 int RecordingScreens::Count(const std::string& request) const {
     int n = 0;
     for (const auto& r : requests) n += r == request ? 1 : 0;

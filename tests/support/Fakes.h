@@ -68,21 +68,19 @@ public:
     std::string Last() const { return shown.empty() ? std::string() : shown.back().text; }
 };
 
+// The name a recording gives each kind of change.
+const char* ChangeName(Change what);
+
 class RecordingScreens : public Screens {
 public:
+    // Every request in order; a change is recorded by its name (ChangeName).
     std::vector<std::string> requests;
     // Called with each request's name as it is made, to look at the game at
     // that very moment (what a redrawn window would show).
     std::function<void(const std::string&)> onRequest;
-    void RefreshAll() override { Note("RefreshAll"); }
+    void GameChanged(Change what) override { Note(ChangeName(what)); }
     void ShowHomeWindow() override { Note("ShowHomeWindow"); }
-    void RefreshHomeInformation() override { Note("RefreshHomeInformation"); }
     void ScheduleSecondGeneration() override { Note("ScheduleSecondGeneration"); }
-    void DisplayMonth() override { Note("DisplayMonth"); }
-    void RefreshListingBrowser() override { Note("RefreshListingBrowser"); }
-    void CloseHomeWindow() override { Note("CloseHomeWindow"); }
-    void CloseBanker() override { Note("CloseBanker"); }
-    void ReloadBanker() override { Note("ReloadBanker"); }
     struct Hint {
         std::string title;
         std::string text;
@@ -92,10 +90,6 @@ public:
         Note("ShowHint");
         hints.push_back({title, text});
     }
-    void CloseRowWindows() override { Note("CloseRowWindows"); }
-    void RefreshOffersIndicator() override { Note("RefreshOffersIndicator"); }
-    void RefreshRealtorCount() override { Note("RefreshRealtorCount"); }
-    void RefreshGoalCharts() override { Note("RefreshGoalCharts"); }
     struct GoalWindow {
         bool won = false;
         std::string text;
@@ -105,7 +99,6 @@ public:
         Note("ShowGoalWindow");
         goalWindows.push_back({won, text});
     }
-    void RefreshPortfolio() override { Note("RefreshPortfolio"); }
     // How many times a request was made.
     int Count(const std::string& request) const;
 

@@ -1,5 +1,7 @@
 #pragma once
-// What the rules ask of the windows, answered through the window registry.
+// What the rules ask of the windows, answered through the window registry: a
+// change of the game goes out as the registry's signal, which every open
+// window answers as its class declares.
 
 #include "state/Ports.h"
 
@@ -13,23 +15,11 @@ class QtScreens : public Screens {
     // the Game needs the screens first. Until then every request is ignored.
     void AttachRegistry(WindowRegistry* registry) { registry_ = registry; }
 
-    void RefreshAll() override;
+    void GameChanged(Change what) override;
     void ShowHomeWindow() override;
-    void RefreshHomeInformation() override;
     void ScheduleSecondGeneration() override;
-    void DisplayMonth() override;
-    void CloseHomeWindow() override;
-    void CloseRowWindows() override;
-    void RefreshOffersIndicator() override;
-    void RefreshGoalCharts() override;
     void ShowHint(const std::string& title, const std::string& text) override;
     void ShowGoalWindow(bool won, const std::string& text) override;
-    void RefreshRealtorCount() override;
-    void RefreshPortfolio() override;
-
-    void RefreshListingBrowser() override;
-    void CloseBanker() override;
-    void ReloadBanker() override;
 
   private:
     WindowRegistry* registry_ = nullptr;

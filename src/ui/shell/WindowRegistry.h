@@ -9,6 +9,10 @@
 // deleted counts as gone. Only the classes of ui/windows/WindowList.h are
 // windows here: any other is refused when the program is built.
 //
+// Every window it opens answers the game's signals (GameSignals.h) as its
+// class declares: the registry connects it as it opens, so no window can be
+// left out of a redraw, or left showing a game that was replaced.
+//
 // The registry also ends the program (once, and only through here, so that a
 // routine waiting in Pause can tell that the program is ending) and runs the
 // quiet second market generation.
@@ -22,6 +26,7 @@
 #include <typeinfo>
 
 #include "state/Game.h"
+#include "ui/shell/GameSignals.h"
 #include "ui/windows/WindowList.h"
 
 namespace deedwell::ui {
@@ -61,6 +66,7 @@ class WindowRegistry : public QObject {
         static_assert(kIsWindow<W>, "every window is listed in ui/windows/WindowList.h");
         if (W* shown = Find<W>()) return shown;
         W* window = new W(*this);
+        Subscribe(window);
         bool escapeCloses = true;
         if constexpr (requires { W::kClosesOnEscape; }) escapeCloses = W::kClosesOnEscape;
         Adopt(std::type_index(typeid(W)), window, escapeCloses);
@@ -72,6 +78,11 @@ class WindowRegistry : public QObject {
     void Close() {
         if (W* window = Find<W>()) window->close();
     }
+
+    // The game's signals, which every window opened here answers.
+    GameSignals& Signals() { return signals_; }
+    // Tells every window the game was replaced by another.
+    void GameReplaced() { emit signals_.replaced(); }
 
     // Ends the program: every later request to end it is ignored, and
     // Quitting() turns true at once.
@@ -103,10 +114,39 @@ class WindowRegistry : public QObject {
     SavedLives* lives = nullptr;
 
   private:
+    // Connects the window to the game's signals as its class declares.
+    template <class W>
+    void Subscribe(W* window) {
+        static_assert(
+            requires { W::kGameTies; },
+            "every window declares how it answers the game's signals (GameSignals.h)");
+        // A window closed but not yet deleted is gone: it answers nothing.
+        if constexpr (W::kGameTies.replaced == OnReplaced::Close) {
+            connect(&signals_, &GameSignals::replaced, window, [window] {
+                if (window->isVisible()) window->close();
+            });
+        } else if constexpr (W::kGameTies.replaced == OnReplaced::Reload) {
+            static_assert(
+                requires { window->Reload(); }, "a window that reloads has Reload()");
+            connect(&signals_, &GameSignals::replaced, window, [window] {
+                if (window->isVisible()) window->Reload();
+            });
+        }
+        connect(&signals_, &GameSignals::changed, window, [window](Change what) {
+            if (!window->isVisible()) return;
+            if (W::kGameTies.closesOn.Has(what)) {
+                window->close();
+            } else if constexpr (requires { window->GameChanged(what); }) {
+                window->GameChanged(what);
+            }
+        });
+    }
+
     void Adopt(std::type_index type, QWidget* window, bool escapeCloses);
     void RunSecondGeneration();
 
     Game& game_;
+    GameSignals signals_;
     std::map<std::type_index, QPointer<QWidget>> windows_;
     bool quitting_ = false;
     bool secondGenerationScheduled_ = false;

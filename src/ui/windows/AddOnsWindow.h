@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "ui/shell/GameSignals.h"
+
 namespace Ui {
 class AddOnsWindow;
 }
@@ -21,6 +23,8 @@ class AddOnsWindow : public QWidget {
     Q_OBJECT
 
   public:
+    // How it answers the game's signals. It sets up a life that is just beginning.
+    static constexpr GameTies kGameTies{OnReplaced::Stays};
     // Closing it before a life starts ends the program: Escape never does.
     static constexpr bool kClosesOnEscape = false;
 

@@ -47,6 +47,10 @@ int BankerWindow::TermOption() const { return ui_->List1->currentRow(); }
 
 void BankerWindow::LoadHouse(int position) { Load(ListingAtPosition(registry_.game(), position)); }
 
+void BankerWindow::GameChanged(Change what) {
+    if (what == Change::ListingRewritten) ReloadHouse();
+}
+
 void BankerWindow::ReloadHouse() { Load(view_.snapshot.listing); }
 
 void BankerWindow::Load(const std::string& listing) {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "finance/Purchase.h"
+#include "ui/shell/GameSignals.h"
 
 namespace Ui {
 class BankerWindow;
@@ -33,6 +34,9 @@ class BankerWindow : public QWidget {
     Q_OBJECT
 
   public:
+    // How it answers the game's signals. Its deal is of the old game, and done
+    // once the purchase is closed.
+    static constexpr GameTies kGameTies{OnReplaced::Close, {Change::HomeBought}};
     explicit BankerWindow(WindowRegistry& registry);
     ~BankerWindow() override;
 
@@ -40,6 +44,8 @@ class BankerWindow : public QWidget {
     void LoadHouse(int position);
     // Fills both panels again from the listing's file, for the same listing.
     void ReloadHouse();
+    // Fills both panels again when a listing's file was written again.
+    void GameChanged(Change what);
     // The purchase agreement again, for the option and term picked now.
     void TalkToTheBanker();
     // The listing the banker works on ("" before LoadHouse).

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "ui/shell/GameSignals.h"
+
 namespace Ui {
 class BorrowingWindow;
 }
@@ -20,6 +22,8 @@ class BorrowingWindow : public QWidget {
     Q_OBJECT
 
   public:
+    // How it answers the game's signals. It holds the player's homes by row.
+    static constexpr GameTies kGameTies{OnReplaced::Close, {Change::HomesRenumbered}};
     explicit BorrowingWindow(WindowRegistry& registry);
     ~BorrowingWindow() override;
 

@@ -13,6 +13,8 @@
 #include <cstddef>
 #include <memory>
 
+#include "ui/shell/GameSignals.h"
+
 class QPushButton;
 
 namespace Ui {
@@ -27,6 +29,8 @@ class ConstructionManagerWindow : public QWidget {
     Q_OBJECT
 
   public:
+    // How it answers the game's signals. It holds a home by row.
+    static constexpr GameTies kGameTies{OnReplaced::Close, {Change::HomesRenumbered}};
     explicit ConstructionManagerWindow(WindowRegistry& registry);
     ~ConstructionManagerWindow() override;
 

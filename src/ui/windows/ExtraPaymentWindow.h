@@ -12,6 +12,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "ui/shell/GameSignals.h"
+
 namespace Ui {
 class ExtraPaymentWindow;
 }
@@ -24,6 +26,8 @@ class ExtraPaymentWindow : public QWidget {
     Q_OBJECT
 
   public:
+    // How it answers the game's signals. It holds a home by row.
+    static constexpr GameTies kGameTies{OnReplaced::Close, {Change::HomesRenumbered}};
     explicit ExtraPaymentWindow(WindowRegistry& registry);
     ~ExtraPaymentWindow() override;
 

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "ui/shell/GameSignals.h"
+
 namespace Ui {
 class GoalMissedWindow;
 }
@@ -20,6 +22,8 @@ class GoalMissedWindow : public QWidget {
     Q_OBJECT
 
   public:
+    // How it answers the game's signals. It tells of the old game's goal.
+    static constexpr GameTies kGameTies{OnReplaced::Close};
     explicit GoalMissedWindow(WindowRegistry& registry);
     ~GoalMissedWindow() override;
 

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "ui/shell/GameSignals.h"
+
 namespace Ui {
 class GoalReachedWindow;
 }
@@ -21,6 +23,8 @@ class GoalReachedWindow : public QWidget {
     Q_OBJECT
 
   public:
+    // How it answers the game's signals. It tells of the old game's goal.
+    static constexpr GameTies kGameTies{OnReplaced::Close};
     explicit GoalReachedWindow(WindowRegistry& registry);
     ~GoalReachedWindow() override;
 

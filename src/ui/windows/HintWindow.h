@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "ui/shell/GameSignals.h"
+
 namespace Ui {
 class HintWindow;
 }
@@ -20,6 +22,8 @@ class HintWindow : public QWidget {
     Q_OBJECT
 
   public:
+    // How it answers the game's signals. A hint is about the game, not about one life.
+    static constexpr GameTies kGameTies{OnReplaced::Stays};
     explicit HintWindow(WindowRegistry& registry);
     ~HintWindow() override;
 

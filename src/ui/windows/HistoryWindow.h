@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 
+#include "ui/shell/GameSignals.h"
+
 namespace Ui {
 class HistoryWindow;
 }
@@ -27,6 +29,8 @@ class HistoryWindow : public QWidget {
     Q_OBJECT
 
   public:
+    // How it answers the game's signals. It reads the new life's history at once.
+    static constexpr GameTies kGameTies{OnReplaced::Reload};
     explicit HistoryWindow(WindowRegistry& registry);
     ~HistoryWindow() override;
 

@@ -45,6 +45,10 @@ void HomeWindow::ListTheHomes() {
     }
 }
 
+void HomeWindow::GameChanged(Change what) {
+    if (what == Change::Residence) RefreshInformation();
+}
+
 void HomeWindow::RefreshInformation() {
     const HomeWindowView view = deedwell::RefreshInformation(registry_.game());
     ui_->CashBar->setText(Q(view.CashBar));

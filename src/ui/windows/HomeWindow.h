@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "ui/shell/GameSignals.h"
+
 namespace Ui {
 class HomeWindow;
 }
@@ -19,11 +21,17 @@ class HomeWindow : public QWidget {
     Q_OBJECT
 
   public:
+    // How it answers the game's signals. It holds the player's homes by row; a purchase adds one it
+    // does not show.
+    static constexpr GameTies kGameTies{OnReplaced::Close,
+                                        {Change::HomeBought, Change::HomesRenumbered}};
     explicit HomeWindow(WindowRegistry& registry);
     ~HomeWindow() override;
 
     // The home figures, from the game.
     void RefreshInformation();
+    // Redraws the home figures when the player moved.
+    void GameChanged(Change what);
     // The list of owned homes, from the ledger.
     void ListTheHomes();
 

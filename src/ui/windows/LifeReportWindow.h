@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "ui/shell/GameSignals.h"
+
 namespace Ui {
 class LifeReportWindow;
 }
@@ -24,6 +26,8 @@ class LifeReportWindow : public QWidget {
     Q_OBJECT
 
   public:
+    // How it answers the game's signals. It reports on the old life.
+    static constexpr GameTies kGameTies{OnReplaced::Close};
     explicit LifeReportWindow(WindowRegistry& registry);
     ~LifeReportWindow() override;
 

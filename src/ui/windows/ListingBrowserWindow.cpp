@@ -66,6 +66,10 @@ void ListingBrowserWindow::ShowPosition(int position) {
     activateWindow();
 }
 
+void ListingBrowserWindow::GameChanged(Change what) {
+    if (what == Change::ListingBought) HouseHasChanged();
+}
+
 void ListingBrowserWindow::HouseHasChanged() {
     const ListingView view = BrowseTo(registry_.game(), Position());
     ui_->CashBar->setText(Q(view.cash));

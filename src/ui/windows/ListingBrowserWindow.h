@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "ui/shell/GameSignals.h"
+
 namespace Ui {
 class ListingBrowserWindow;
 }
@@ -20,12 +22,16 @@ class ListingBrowserWindow : public QWidget {
     Q_OBJECT
 
   public:
+    // How it answers the game's signals. It shows the old game's market.
+    static constexpr GameTies kGameTies{OnReplaced::Close};
     explicit ListingBrowserWindow(WindowRegistry& registry);
     ~ListingBrowserWindow() override;
 
     // Fills the window for the scroll bar's position (and makes it the
     // game's current listing).
     void HouseHasChanged();
+    // Redraws the listing when one was bought.
+    void GameChanged(Change what);
     int Position() const;
     // Moves to browser position `position` and brings the window forward.
     void ShowPosition(int position);

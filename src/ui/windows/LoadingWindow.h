@@ -15,6 +15,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "ui/shell/GameSignals.h"
+
 namespace Ui {
 class LoadingWindow;
 }
@@ -31,6 +33,8 @@ class LoadingWindow : public QWidget {
     Q_OBJECT
 
   public:
+    // How it answers the game's signals. It builds the market before any life is played.
+    static constexpr GameTies kGameTies{OnReplaced::Stays};
     // Start-up windows lead on by themselves; Escape does not end the program.
     static constexpr bool kClosesOnEscape = false;
 

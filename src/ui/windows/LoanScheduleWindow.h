@@ -14,6 +14,8 @@
 #include <memory>
 #include <tuple>
 
+#include "ui/shell/GameSignals.h"
+
 namespace Ui {
 class LoanScheduleWindow;
 }
@@ -27,6 +29,8 @@ class LoanScheduleWindow : public QWidget {
     Q_OBJECT
 
   public:
+    // How it answers the game's signals. It shows a loan of the old game.
+    static constexpr GameTies kGameTies{OnReplaced::Close};
     explicit LoanScheduleWindow(WindowRegistry& registry);
     ~LoanScheduleWindow() override;
 

@@ -131,6 +131,17 @@ void MainScreen::RefreshAll() {
     if (HistoryWindow* history = registry_.Find<HistoryWindow>()) history->Reload();
 }
 
+void MainScreen::GameChanged(Change what) {
+    if (what == Change::Month) DisplayMonth();
+    if (what == Change::Figures) RefreshAll();
+    if (what == Change::Offers) DrawOffers();
+    if (what == Change::Goals) DrawCharts();
+}
+
+void MainScreen::Reload() {
+    RefreshAll();
+}
+
 void MainScreen::DisplayMonth() {
     ui_->CurrentDateDisplay->setText(Q(deedwell::DisplayMonth(registry_.game())));
 }

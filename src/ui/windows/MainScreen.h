@@ -5,12 +5,15 @@
 // home, last month's figures, the alerts, the offers indicator and three
 // charts, advances time with "NEXT MONTH", and opens the other windows.
 //
-// It draws only what the game holds: the rules write the game, then ask for
-// RefreshAll. Closing it asks whether to end the program.
+// It draws only what the game holds: the rules write the game, then say what
+// changed, and the screen redraws that part (GameChanged). Closing it asks
+// whether to end the program.
 
 #include <QTimer>
 #include <QWidget>
 #include <memory>
+
+#include "ui/shell/GameSignals.h"
 
 namespace Ui {
 class MainScreen;
@@ -29,6 +32,8 @@ class MainScreen : public QWidget {
     Q_OBJECT
 
   public:
+    // How it answers the game's signals. It draws the new life at once.
+    static constexpr GameTies kGameTies{OnReplaced::Reload};
     // Closing the main screen ends the game (after its question): Escape never does.
     static constexpr bool kClosesOnEscape = false;
 
@@ -44,6 +49,11 @@ class MainScreen : public QWidget {
     void DrawOffers();
     // The three charts only, as the game holds them.
     void DrawCharts();
+    // Redraws what shows the change: the calendar, the figures, the offers
+    // indicator or the charts.
+    void GameChanged(Change what);
+    // The game was replaced: everything, from the new one.
+    void Reload();
 
     // "NEXT MONTH" (Command1). A press that arrives while a month runs is
     // ignored.

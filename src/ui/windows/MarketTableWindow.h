@@ -14,6 +14,8 @@
 #include <memory>
 #include <tuple>
 
+#include "ui/shell/GameSignals.h"
+
 namespace Ui {
 class MarketTableWindow;
 }
@@ -28,6 +30,8 @@ class MarketTableWindow : public QWidget {
     Q_OBJECT
 
   public:
+    // How it answers the game's signals. It shows the old game's market.
+    static constexpr GameTies kGameTies{OnReplaced::Close};
     explicit MarketTableWindow(WindowRegistry& registry);
     ~MarketTableWindow() override;
 

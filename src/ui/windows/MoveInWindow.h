@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "ui/shell/GameSignals.h"
+
 namespace Ui {
 class MoveInWindow;
 }
@@ -20,6 +22,8 @@ class MoveInWindow : public QWidget {
     Q_OBJECT
 
   public:
+    // How it answers the game's signals. It holds a home by row.
+    static constexpr GameTies kGameTies{OnReplaced::Close, {Change::HomesRenumbered}};
     explicit MoveInWindow(WindowRegistry& registry);
     ~MoveInWindow() override;
 

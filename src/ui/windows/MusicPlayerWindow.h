@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "ui/shell/GameMusic.h"
+#include "ui/shell/GameSignals.h"
 
 namespace Ui {
 class MusicPlayerWindow;
@@ -37,6 +38,8 @@ class MusicPlayerWindow : public QWidget {
     Q_OBJECT
 
   public:
+    // How it answers the game's signals. The music plays on whatever the life.
+    static constexpr GameTies kGameTies{OnReplaced::Stays};
     // A strip without a close button: it goes when the music starts.
     static constexpr bool kClosesOnEscape = false;
 

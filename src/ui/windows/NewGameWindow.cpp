@@ -105,6 +105,7 @@ void NewGameWindow::StartYourLife() {
     if (deedwell::StartYourLife(registry_.game(), Choices())) return;
     started_ = true;
     if (registry_.lives) registry_.lives->StartNewLife();
+    registry_.GameReplaced();
     registry_.ShowUnlessShowing<AddOnsWindow>();
     close();
 }
@@ -119,6 +120,7 @@ void NewGameWindow::ContinueLife() {
     }
     started_ = true;
     registry_.ResumeSecondGeneration(SecondGenerationDone(registry_.game()));
+    registry_.GameReplaced();
     // No add-on chooser: the life was set up when it began.
     registry_.ShowUnlessShowing<MainScreen>();
     close();

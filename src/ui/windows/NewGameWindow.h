@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "state/NewGame.h"
+#include "ui/shell/GameSignals.h"
 
 namespace Ui {
 class NewGameWindow;
@@ -28,6 +29,8 @@ class NewGameWindow : public QWidget {
     Q_OBJECT
 
   public:
+    // How it answers the game's signals. It is the window that starts or continues a life.
+    static constexpr GameTies kGameTies{OnReplaced::Stays};
     // Closing it before a life starts ends the program: Escape never does.
     static constexpr bool kClosesOnEscape = false;
     // The longest name the player can type: room for a full name, and a

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "selling/Offers.h"
+#include "ui/shell/GameSignals.h"
 
 namespace Ui {
 class OfferWindow;
@@ -23,6 +24,8 @@ class OfferWindow : public QWidget {
     Q_OBJECT
 
   public:
+    // How it answers the game's signals. Its offer is of the old game.
+    static constexpr GameTies kGameTies{OnReplaced::Close};
     explicit OfferWindow(WindowRegistry& registry);
     ~OfferWindow() override;
 

@@ -63,6 +63,10 @@ int PortfolioWindow::ShownRow() const {
     return hasHomes_ ? ui_->HOUSE->value() - 1 : -1;
 }
 
+void PortfolioWindow::GameChanged(Change what) {
+    if (what == Change::HomeFigures) HouseHasChanged();
+}
+
 void PortfolioWindow::HouseHasChanged() {
     const int row = ShownRow();
     const PortfolioView view =

@@ -12,6 +12,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "ui/shell/GameSignals.h"
+
 namespace Ui {
 class PortfolioWindow;
 }
@@ -24,6 +26,8 @@ class PortfolioWindow : public QWidget {
     Q_OBJECT
 
   public:
+    // How it answers the game's signals. It holds a home by row.
+    static constexpr GameTies kGameTies{OnReplaced::Close, {Change::HomesRenumbered}};
     explicit PortfolioWindow(WindowRegistry& registry);
     ~PortfolioWindow() override;
 
@@ -34,6 +38,8 @@ class PortfolioWindow : public QWidget {
     // Redraws the home at the scroll position; an open payment window
     // follows it.
     void HouseHasChanged();
+    // Redraws the home when a home's figures changed.
+    void GameChanged(Change what);
 
     void MakeMortgagePaymentClick();  // Command1
     void MakeImprovementClick();      // Command2

@@ -32,6 +32,10 @@ RealtorWindow::RealtorWindow(WindowRegistry& registry)
 
 RealtorWindow::~RealtorWindow() = default;
 
+void RealtorWindow::GameChanged(Change what) {
+    if (what == Change::OfferOpened) CountOffers();
+}
+
 void RealtorWindow::CountOffers() {
     ui_->POffers->setText(Q(OffersButtonText(registry_.game())));
 }

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "ui/shell/GameSignals.h"
+
 namespace Ui {
 class RealtorWindow;
 }
@@ -20,11 +22,15 @@ class RealtorWindow : public QWidget {
     Q_OBJECT
 
   public:
+    // How it answers the game's signals. It counts the old game's offers.
+    static constexpr GameTies kGameTies{OnReplaced::Close};
     explicit RealtorWindow(WindowRegistry& registry);
     ~RealtorWindow() override;
 
     // The offers button shows how many offers wait.
     void CountOffers();
+    // Counts again when an offer was taken up.
+    void GameChanged(Change what);
 
     void SellAHouseClick();  // Command1
     void POffersClick();     // opens the next offer

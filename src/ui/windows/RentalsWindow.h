@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "ui/shell/GameSignals.h"
+
 namespace Ui {
 class RentalsWindow;
 }
@@ -19,6 +21,8 @@ class RentalsWindow : public QWidget {
     Q_OBJECT
 
   public:
+    // How it answers the game's signals. The old game's player was looking for a home.
+    static constexpr GameTies kGameTies{OnReplaced::Close};
     explicit RentalsWindow(WindowRegistry& registry);
     ~RentalsWindow() override;
 

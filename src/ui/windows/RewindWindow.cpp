@@ -12,16 +12,6 @@
 #include "ui/shell/SavedLives.h"
 #include "ui/shell/Text.h"
 #include "ui/shell/WindowRegistry.h"
-#include "ui/windows/BankerWindow.h"
-#include "ui/windows/GoalMissedWindow.h"
-#include "ui/windows/GoalReachedWindow.h"
-#include "ui/windows/LifeReportWindow.h"
-#include "ui/windows/ListingBrowserWindow.h"
-#include "ui/windows/LoanScheduleWindow.h"
-#include "ui/windows/MarketTableWindow.h"
-#include "ui/windows/OfferWindow.h"
-#include "ui/windows/RealtorWindow.h"
-#include "ui/windows/RentalsWindow.h"
 #include "ui_RewindWindow.h"
 
 namespace deedwell::ui {
@@ -148,22 +138,9 @@ void RewindWindow::GoBackClick() {
 void RewindWindow::AfterLoad() {
     Game& game = registry_.game();
     registry_.ResumeSecondGeneration(SecondGenerationDone(game));
-    // Every window that shows homes, loans, the market, offers or the goal
-    // showed the life as it was. The history stays: the main screen's
-    // redraw reads it again.
-    game.screens.CloseRowWindows();
-    registry_.Close<LoanScheduleWindow>();
-    registry_.Close<BankerWindow>();
-    registry_.Close<ListingBrowserWindow>();
-    registry_.Close<MarketTableWindow>();
-    registry_.Close<OfferWindow>();
-    registry_.Close<RealtorWindow>();
-    registry_.Close<RentalsWindow>();
-    registry_.Close<GoalReachedWindow>();
-    registry_.Close<GoalMissedWindow>();
-    registry_.Close<LifeReportWindow>();
-    game.screens.RefreshAll();
-    close();
+    // Every window that showed the life as it was closes or reloads, this
+    // one among them.
+    registry_.GameReplaced();
 }
 
 }  // namespace deedwell::ui

@@ -12,6 +12,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "ui/shell/GameSignals.h"
+
 namespace Ui {
 class RewindWindow;
 }
@@ -26,6 +28,8 @@ class RewindWindow : public QWidget {
     Q_OBJECT
 
   public:
+    // How it answers the game's signals. It lists the old life's months.
+    static constexpr GameTies kGameTies{OnReplaced::Close};
     explicit RewindWindow(WindowRegistry& registry);
     ~RewindWindow() override;
 

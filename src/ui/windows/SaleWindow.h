@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "ui/shell/GameSignals.h"
+
 namespace Ui {
 class SaleWindow;
 }
@@ -19,6 +21,8 @@ class SaleWindow : public QWidget {
     Q_OBJECT
 
   public:
+    // How it answers the game's signals. It steps through the homes by row.
+    static constexpr GameTies kGameTies{OnReplaced::Close, {Change::HomesRenumbered}};
     explicit SaleWindow(WindowRegistry& registry);
     ~SaleWindow() override;
 

@@ -14,6 +14,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "ui/shell/GameSignals.h"
+
 namespace Ui {
 class SplashWindow;
 }
@@ -26,6 +28,8 @@ class SplashWindow : public QWidget {
     Q_OBJECT
 
   public:
+    // How it answers the game's signals. It opens the program, before any life.
+    static constexpr GameTies kGameTies{OnReplaced::Stays};
     // Start-up windows lead on by themselves; Escape does not end the program.
     static constexpr bool kClosesOnEscape = false;
 

@@ -1,17 +1,21 @@
 // What every window of the game promises, checked on every window the
 // registry knows: a text from a record or from the player that looks like
 // HTML is shown as the characters it is, in labels and in tool tips, a
-// picture it names is never opened, and the window fits on the screen. The
-// list of windows is the registry's own, so a new window is held to the same.
+// picture it names is never opened, and the window fits on the screen; after
+// a sale a window that holds homes by row is gone, and after going back to a
+// month no window shows the life as it was. The list of windows is the
+// registry's own, so a new window is held to the same.
 
 #include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QMetaObject>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextDocument>
+#include <QTreeWidget>
 #include <algorithm>
 #include <set>
 #include <string>
@@ -20,8 +24,11 @@
 #include "RecordWorld.h"
 #include "lives/Lives.h"
 #include "music/FakePlayback.h"
+#include "selling/CloseSale.h"
 #include "ui/shell/GameMusic.h"
 #include "ui/shell/SavedLives.h"
+#include "ui/shell/Text.h"
+#include "ui/widgets/LineChart.h"
 #include "ui/windows/AddOnsWindow.h"
 #include "ui/windows/BankerWindow.h"
 #include "ui/windows/BorrowingWindow.h"
@@ -198,6 +205,151 @@ TEST(RecordText, EveryWindowFormIsInTheRegistrysList) {
         ++forms;
     }
     EXPECT_EQ(forms, static_cast<int>(listed.size()));
+}
+
+// -------------------------------------------------------- the game changed --
+
+// What a window does when the game changes under it.
+enum class Answer { Stays, Closes, ShowsTheNewGame };
+
+struct Answers {
+    const char* window;
+    Answer afterASale;      // the homes after the sold one have moved up a row
+    Answer afterGoingBack;  // the life is replaced by one of its earlier months
+};
+
+// What the player must see, whatever a class declares: after a sale no
+// window shows a home by a row that now holds another, and after going back
+// no window shows the life as it was. A new window gets its row here.
+constexpr Answers kAnswers[] = {
+    {"AddOnsWindow", Answer::Stays, Answer::Stays},
+    {"BankerWindow", Answer::Stays, Answer::Closes},
+    {"BorrowingWindow", Answer::Closes, Answer::Closes},
+    {"ConstructionManagerWindow", Answer::Closes, Answer::Closes},
+    {"ExtraPaymentWindow", Answer::Closes, Answer::Closes},
+    {"GoalMissedWindow", Answer::Stays, Answer::Closes},
+    {"GoalReachedWindow", Answer::Stays, Answer::Closes},
+    {"HintWindow", Answer::Stays, Answer::Stays},
+    {"HistoryWindow", Answer::Stays, Answer::ShowsTheNewGame},
+    {"HomeWindow", Answer::Closes, Answer::Closes},
+    {"LifeReportWindow", Answer::Stays, Answer::Closes},
+    {"ListingBrowserWindow", Answer::Stays, Answer::Closes},
+    {"LoadingWindow", Answer::Stays, Answer::Stays},
+    {"LoanScheduleWindow", Answer::Closes, Answer::Closes},  // with the portfolio it belongs to
+    {"MainScreen", Answer::Stays, Answer::ShowsTheNewGame},
+    {"MarketTableWindow", Answer::Stays, Answer::Closes},
+    {"MoveInWindow", Answer::Closes, Answer::Closes},
+    {"MusicPlayerWindow", Answer::Stays, Answer::Stays},
+    {"NewGameWindow", Answer::Stays, Answer::Stays},
+    {"OfferWindow", Answer::Stays, Answer::Closes},  // the offer that sold closes it itself
+    {"PortfolioWindow", Answer::Closes, Answer::Closes},
+    {"RealtorWindow", Answer::Stays, Answer::Closes},
+    {"RentalsWindow", Answer::Stays, Answer::Closes},
+    {"RewindWindow", Answer::Stays, Answer::Closes},
+    {"SaleWindow", Answer::Closes, Answer::Closes},
+    {"SplashWindow", Answer::Stays, Answer::Stays},
+};
+
+const Answers* AnswersOf(const QString& window) {
+    for (const Answers& answers : kAnswers)
+        if (window == QLatin1String(answers.window)) return &answers;
+    return nullptr;
+}
+
+// What a window shows of the game: its labels' texts and its charts' points.
+std::vector<std::string> Shown(QWidget* window) {
+    std::vector<std::string> shown;
+    for (QLabel* label : window->findChildren<QLabel*>())
+        shown.push_back((label->objectName() + QLatin1Char('=') + label->text()).toStdString());
+    for (LineChart* chart : window->findChildren<LineChart*>())
+        shown.push_back(chart->objectName().toStdString() + "=" +
+                        std::to_string(chart->PointCount()));
+    return shown;
+}
+
+// The world's life one month on, with less cash and a month of history, and
+// saved there: going back to its first month replaces every figure a window
+// shows.
+void PlayOnAMonth(EveryTextWorld& w) {
+    GameState& s = w.game.state;
+    s.Cash = 12345;
+    s.CurrentMonth = 2;
+    HistoryRow row;
+    row.month = 2;
+    row.year = 2026;
+    row.cash = 12345;
+    row.netWorth = 98765;
+    w.game.history.push_back(row);
+    w.lives.GameChanged(w.game);
+}
+
+// "Go Back To This Month" on the life's first month, as the player does it.
+void GoBackToTheFirstMonth(EveryTextWorld& w) {
+    RewindWindow* rewind = w.registry.ShowUnlessShowing<RewindWindow>();
+    auto* list = Control<QTreeWidget>(rewind, "MonthList");
+    ASSERT_NE(list, nullptr);
+    const QString first = Q(w.lives.Months().front().monthText);
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = list->topLevelItem(i);
+        if (row->text(0).trimmed() != first) continue;
+        list->setCurrentItem(row);
+        Click(rewind, "GoBackButton");
+        w.Settle();
+        return;
+    }
+    FAIL() << "no row for " << first.toStdString();
+}
+
+void ExpectAnswer(Answer answer, const QPointer<QWidget>& window) {
+    if (answer == Answer::Closes) {
+        EXPECT_TRUE(window.isNull() || !window->isVisible());
+    } else {
+        ASSERT_FALSE(window.isNull());
+        EXPECT_TRUE(window->isVisible());
+    }
+}
+
+TEST(GameSignals, ASaleClosesExactlyTheWindowsThatHoldHomesByRow) {
+    for (const Opening& opening : Openings(EveryWindow{})) {
+        SCOPED_TRACE(opening.name.toStdString());
+        const Answers* answers = AnswersOf(opening.name);
+        ASSERT_NE(answers, nullptr) << "say in kAnswers how the window answers a sale";
+        EveryTextWorld world("Elm Street");
+        const QPointer<QWidget> window = opening.open(world);
+        ASSERT_FALSE(window.isNull());
+
+        ASSERT_TRUE(CloseSale(world.game, 0, 180000));
+        world.Settle();
+        ExpectAnswer(answers->afterASale, window);
+    }
+}
+
+TEST(GameSignals, GoingBackLeavesNoWindowShowingTheLifeAsItWas) {
+    for (const Opening& opening : Openings(EveryWindow{})) {
+        SCOPED_TRACE(opening.name.toStdString());
+        const Answers* answers = AnswersOf(opening.name);
+        ASSERT_NE(answers, nullptr) << "say in kAnswers how the window answers going back";
+        EveryTextWorld world("Elm Street");
+        PlayOnAMonth(world);
+        const QPointer<QWidget> window = opening.open(world);
+        ASSERT_FALSE(window.isNull());
+        const std::vector<std::string> before = Shown(window);
+
+        GoBackToTheFirstMonth(world);
+        ASSERT_EQ(CashOf(world.game.state), 50000);
+        ASSERT_TRUE(world.game.history.empty());
+        ExpectAnswer(answers->afterGoingBack, window);
+        if (answers->afterGoingBack != Answer::ShowsTheNewGame || window.isNull()) continue;
+
+        // It shows what it shows when opened on the month gone back to.
+        const std::vector<std::string> reloaded = Shown(window);
+        EXPECT_NE(reloaded, before);
+        window->close();
+        world.Settle();
+        QWidget* fresh = opening.open(world);
+        ASSERT_NE(fresh, nullptr);
+        EXPECT_EQ(reloaded, Shown(fresh));
+    }
 }
 
 }  // namespace

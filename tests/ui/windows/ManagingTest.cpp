@@ -652,7 +652,7 @@ TEST(ManagingWindows, ASaleClosesEveryWindowThatCountsHomesByRow) {
     g.registry.ShowUnlessShowing<BorrowingWindow>();
     ASSERT_TRUE(g.registry.IsShowing<ExtraPaymentWindow>() && g.registry.IsShowing<ConstructionManagerWindow>());
 
-    g.screens.CloseRowWindows();
+    g.screens.GameChanged(Change::HomesRenumbered);
     EXPECT_FALSE(g.registry.IsShowing<PortfolioWindow>());
     EXPECT_FALSE(g.registry.IsShowing<ExtraPaymentWindow>());
     EXPECT_FALSE(g.registry.IsShowing<ConstructionManagerWindow>());
