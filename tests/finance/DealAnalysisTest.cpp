@@ -7,8 +7,8 @@
 #include "finance/ListingFiles.h"
 #include "finance/Loans.h"
 #include "simulation/History.h"
-#include "simulation/MonthAdvance.h"
 #include "simulation/Tenants.h"
+#include "turn/MonthAdvance.h"
 
 namespace deedwell::testing {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "simulation/MonthAdvance.h"
 #include "simulation/MonthFixture.h"
 #include "simulation/Wealth.h"
+#include "turn/MonthAdvance.h"
 
 namespace deedwell {
 namespace {

@@ -23,7 +23,7 @@
 #include "finance/MarketRows.h"
 #include "simulation/History.h"
 #include "simulation/LifeReport.h"
-#include "simulation/MonthAdvance.h"
+#include "turn/MonthAdvance.h"
 #include "ui/shell/MarketTableModel.h"
 #include "ui/shell/ScheduleTableModel.h"
 #include "ui/widgets/LineChart.h"

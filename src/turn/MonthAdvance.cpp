@@ -1,4 +1,4 @@
-#include "simulation/MonthAdvance.h"
+#include "turn/MonthAdvance.h"
 
 #include <array>
 #include <cstddef>
