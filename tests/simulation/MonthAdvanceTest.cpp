@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "simulation/Calendar.h"
 #include "simulation/MonthFixture.h"
 #include "simulation/Wealth.h"
 #include "turn/MonthAdvance.h"

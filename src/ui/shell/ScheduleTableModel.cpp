@@ -1,7 +1,7 @@
 #include "ui/shell/ScheduleTableModel.h"
 
 #include "common/Numbers.h"
-#include "turn/MonthAdvance.h"
+#include "simulation/Calendar.h"
 #include "ui/shell/Text.h"
 
 namespace deedwell::ui {

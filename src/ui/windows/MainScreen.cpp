@@ -10,6 +10,7 @@
 #include "common/Numbers.h"
 #include "hints/Hints.h"
 #include "music/SoundSystem.h"
+#include "simulation/Calendar.h"
 #include "simulation/Goals.h"
 #include "simulation/Tenants.h"
 #include "simulation/Wealth.h"

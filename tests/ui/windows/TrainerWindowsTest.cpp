@@ -21,6 +21,7 @@
 #include "finance/ListingFiles.h"
 #include "finance/LoanSchedule.h"
 #include "finance/MarketRows.h"
+#include "simulation/Calendar.h"
 #include "simulation/History.h"
 #include "simulation/LifeReport.h"
 #include "turn/MonthAdvance.h"
