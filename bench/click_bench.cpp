@@ -40,13 +40,13 @@
 #include "market/Listings.h"
 #include "records/FileAccess.h"
 #include "support/Homes.h"
-#include "ui/shell/QtScreens.h"
 #include "ui/shell/SavedLives.h"
 #include "ui/shell/Style.h"
 #include "ui/shell/WindowRegistry.h"
 #include "ui/windows/BankerWindow.h"
 #include "ui/windows/ListingBrowserWindow.h"
 #include "ui/windows/MainScreen.h"
+#include "ui/wiring/QtScreens.h"
 
 namespace {
 

@@ -22,13 +22,13 @@
 
 #include "BenchGame.h"
 #include "simulation/Tenants.h"
-#include "ui/shell/QtScreens.h"
 #include "ui/shell/Style.h"
 #include "ui/shell/WindowRegistry.h"
 #include "ui/windows/BankerWindow.h"
 #include "ui/windows/ListingBrowserWindow.h"
 #include "ui/windows/MainScreen.h"
 #include "ui/windows/PortfolioWindow.h"
+#include "ui/wiring/QtScreens.h"
 
 namespace {
 
