@@ -2,7 +2,7 @@
 
 #include "common/Numbers.h"
 #include "simulation/Calendar.h"
-#include "ui/shell/Text.h"
+#include "ui/text/Text.h"
 
 namespace deedwell::ui {
 
