@@ -44,6 +44,7 @@ function(deedwell_module folder)
   list(REMOVE_DUPLICATES reach)
   list(SORT reach)
   set_property(GLOBAL PROPERTY DEEDWELL_REACH_${folder} ${reach})
+  set_property(GLOBAL APPEND PROPERTY DEEDWELL_MODULES ${folder})
 
   # The module's own view of src/: one link per folder it may include.
   set(root ${DEEDWELL_LAYERS_DIR}/${id})
@@ -88,4 +89,16 @@ function(deedwell_module folder)
     set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
     target_link_libraries(${target} PUBLIC Qt6::Widgets)
   endif()
+endfunction()
+
+# Writes the table as declared so far, for cmake/CheckLayers.cmake: the
+# modules, and what each may include.
+function(deedwell_write_module_table path)
+  get_property(modules GLOBAL PROPERTY DEEDWELL_MODULES)
+  set(text "set(DEEDWELL_MODULES ${modules})\n")
+  foreach(module IN LISTS modules)
+    get_property(reach GLOBAL PROPERTY DEEDWELL_REACH_${module})
+    string(APPEND text "set(DEEDWELL_REACH_${module} ${reach})\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${path} CONTENT "${text}")
 endfunction()
