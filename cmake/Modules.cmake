@@ -9,10 +9,11 @@
 # deedwell_audio).
 #
 # The build holds the table. A module's sources do not see src/: they see a
-# folder of their own, build/layers/<folder>/ ("/" as "_" again), holding links to the folders
-# they may include and to no other, so an include against the table fails to
-# compile ("selling/Offers.h: No such file or directory"). Programs and
-# libraries outside src/ (tests, benchmarks, tools) see the whole of src/.
+# folder of their own, build/layers/<folder>/ ("/" as "_" again), holding
+# links to the folders they may include and to no other, so an include
+# against the table fails to compile ("selling/Offers.h: No such file or
+# directory"). Programs and libraries outside src/ (tests, benchmarks,
+# tools) see the whole of src/.
 #
 # A module's .cpp files (and for a Qt module its .h, .ui and .qrc files, for
 # moc, uic and rcc) are picked up by glob, so adding a file needs no edit here.
