@@ -12,7 +12,7 @@
 #include <string>
 
 #include "BenchGame.h"
-#include "ui/shell/QtScreens.h"
+#include "ui/wiring/QtScreens.h"
 #include "ui/shell/Style.h"
 #include "ui/shell/WindowRegistry.h"
 

@@ -41,6 +41,7 @@
 #include "ui/windows/BankerWindow.h"
 #include "ui/windows/ListingBrowserWindow.h"
 #include "ui/windows/MainScreen.h"
+#include "ui/wiring/QtScreens.h"
 
 namespace {
 

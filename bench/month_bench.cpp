@@ -7,7 +7,7 @@
 #include <string>
 
 #include "BenchGame.h"
-#include "simulation/MonthAdvance.h"
+#include "turn/MonthAdvance.h"
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "ui/windows/ListingBrowserWindow.h"
 #include "ui/windows/MainScreen.h"
 #include "ui/windows/PortfolioWindow.h"
+#include "ui/wiring/QtScreens.h"
 
 namespace {
 

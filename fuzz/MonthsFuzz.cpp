@@ -18,11 +18,11 @@
 #include "finance/Purchase.h"
 #include "property/MoveIn.h"
 #include "property/Renting.h"
-#include "simulation/MonthAdvance.h"
 #include "simulation/Tenants.h"
 #include "simulation/Wealth.h"
 #include "state/Game.h"
 #include "state/GameState.h"
+#include "turn/MonthAdvance.h"
 
 namespace {
 

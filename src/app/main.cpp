@@ -13,11 +13,11 @@
 #include "app/FirstPaintExit.h"
 #include "audio/SdlPlayback.h"
 #include "ui/shell/DataRoot.h"
-#include "ui/shell/GameApp.h"
 #include "ui/shell/Pictures.h"
 #include "ui/shell/QtDialogs.h"
 #include "ui/shell/Style.h"
 #include "ui/windows/MusicPlayerWindow.h"
+#include "ui/wiring/GameApp.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "lives/PieceTable.h"
 #include "lives/Pieces.h"
 #include "lives/StoreFiles.h"
-#include "simulation/MonthAdvance.h"
+#include "simulation/Calendar.h"
 #include "simulation/Wealth.h"
 
 namespace deedwell {

@@ -1,7 +1,7 @@
 #include "simulation/Wealth.h"
 
 #include "common/Numbers.h"
-#include "simulation/MonthAdvance.h"
+#include "simulation/Calendar.h"
 
 namespace deedwell {
 

@@ -8,8 +8,8 @@
 #include "finance/Loans.h"
 #include "finance/RentingPlayer.h"
 #include "simulation/History.h"
-#include "simulation/MonthAdvance.h"
 #include "simulation/Tenants.h"
+#include "turn/MonthAdvance.h"
 
 namespace deedwell::testing {
 namespace {

@@ -6,8 +6,8 @@
 #include "finance/ExtraPayment.h"
 #include "finance/LoanSchedule.h"
 #include "finance/Loans.h"
-#include "simulation/MonthAdvance.h"
 #include "simulation/MonthFixture.h"
+#include "turn/MonthAdvance.h"
 
 namespace deedwell::testing {
 namespace {

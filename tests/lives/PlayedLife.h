@@ -20,10 +20,10 @@
 #include "property/Renting.h"
 #include "selling/Offers.h"
 #include "selling/SaleListing.h"
-#include "simulation/MonthAdvance.h"
 #include "simulation/Tenants.h"
 #include "state/NewGame.h"
 #include "support/Fakes.h"
+#include "turn/MonthAdvance.h"
 
 namespace deedwell::testing {
 

@@ -7,7 +7,7 @@
 #include "selling/Offers.h"
 #include "selling/SaleListing.h"
 #include "selling/SellingFixture.h"
-#include "simulation/MonthAdvance.h"
+#include "turn/MonthAdvance.h"
 
 namespace deedwell {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "simulation/Goals.h"
-#include "simulation/MonthAdvance.h"
 #include "simulation/MonthFixture.h"
+#include "turn/MonthAdvance.h"
 
 namespace deedwell {
 namespace {

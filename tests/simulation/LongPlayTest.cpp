@@ -34,10 +34,10 @@
 #include "property/Renting.h"
 #include "selling/Offers.h"
 #include "selling/SaleListing.h"
-#include "simulation/MonthAdvance.h"
 #include "simulation/Tenants.h"
 #include "state/NewGame.h"
 #include "support/Fakes.h"
+#include "turn/MonthAdvance.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer's allocator keeps its own books (mallinfo2 knows nothing of it).

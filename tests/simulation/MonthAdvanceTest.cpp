@@ -2,9 +2,10 @@
 
 #include <filesystem>
 
-#include "simulation/MonthAdvance.h"
+#include "simulation/Calendar.h"
 #include "simulation/MonthFixture.h"
 #include "simulation/Wealth.h"
+#include "turn/MonthAdvance.h"
 
 namespace deedwell {
 namespace {

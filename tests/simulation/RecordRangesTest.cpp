@@ -18,11 +18,11 @@
 #include "property/Renting.h"
 #include "selling/Offers.h"
 #include "selling/SaleListing.h"
-#include "simulation/MonthAdvance.h"
 #include "simulation/MonthFixture.h"
 #include "simulation/Tenants.h"
 #include "simulation/Wealth.h"
 #include "support/Homes.h"
+#include "turn/MonthAdvance.h"
 
 namespace deedwell::testing {
 namespace {

@@ -17,8 +17,8 @@
 #include "finance/RentingPlayer.h"
 #include "property/Improvements.h"
 #include "selling/CloseSale.h"
-#include "simulation/MonthAdvance.h"
 #include "simulation/Tenants.h"
+#include "turn/MonthAdvance.h"
 
 namespace deedwell::testing {
 

@@ -13,7 +13,7 @@
 #include "finance/Borrowing.h"
 #include "finance/ExtraPayment.h"
 #include "property/Improvements.h"
-#include "simulation/MonthAdvance.h"
+#include "turn/MonthAdvance.h"
 #include "simulation/MonthFixture.h"
 
 namespace deedwell {

@@ -18,8 +18,8 @@
 #include "state/Game.h"
 #include "state/GameState.h"
 #include "support/Fakes.h"
-#include "ui/shell/QtScreens.h"
 #include "ui/shell/WindowRegistry.h"
+#include "ui/wiring/QtScreens.h"
 
 namespace deedwell::testing {
 

@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <cstdlib>
 
-#include "ui/shell/Text.h"
+#include "ui/text/Text.h"
 
 namespace deedwell::ui {
 

@@ -1,6 +1,6 @@
 #include "ui/shell/GameMusic.h"
 
-#include "ui/shell/Text.h"
+#include "ui/text/Text.h"
 
 namespace deedwell::ui {
 

@@ -6,7 +6,7 @@
 
 #include "common/Numbers.h"
 #include "finance/DealTexts.h"
-#include "ui/shell/Text.h"
+#include "ui/text/Text.h"
 
 namespace deedwell::ui {
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "records/FileAccess.h"
-#include "ui/shell/Text.h"
+#include "ui/text/Text.h"
 
 namespace deedwell::ui {
 

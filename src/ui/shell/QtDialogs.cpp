@@ -3,7 +3,7 @@
 #include <QMessageBox>
 #include <algorithm>
 
-#include "ui/shell/Text.h"
+#include "ui/text/Text.h"
 
 namespace deedwell::ui {
 

@@ -1,8 +1,8 @@
 #include "ui/shell/ScheduleTableModel.h"
 
 #include "common/Numbers.h"
-#include "simulation/MonthAdvance.h"
-#include "ui/shell/Text.h"
+#include "simulation/Calendar.h"
+#include "ui/text/Text.h"
 
 namespace deedwell::ui {
 

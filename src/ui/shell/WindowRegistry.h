@@ -6,7 +6,7 @@
 // opening starts afresh (its load runs again). The registry keeps a guarded
 // pointer per window type; "show unless showing" opens a window only when no
 // window of that type is on screen. A window that is closed but not yet
-// deleted counts as gone. Only the classes of ui/windows/WindowList.h are
+// deleted counts as gone. Only the classes of ui/shell/WindowList.h are
 // windows here: any other is refused when the program is built.
 //
 // Every window it opens answers the game's signals (GameSignals.h) as its
@@ -27,7 +27,7 @@
 
 #include "state/Game.h"
 #include "ui/shell/GameSignals.h"
-#include "ui/windows/WindowList.h"
+#include "ui/shell/WindowList.h"
 
 namespace deedwell::ui {
 
@@ -46,7 +46,7 @@ class WindowRegistry : public QObject {
     // The window of type W while it is on screen, else nullptr.
     template <class W>
     W* Find() const {
-        static_assert(kIsWindow<W>, "every window is listed in ui/windows/WindowList.h");
+        static_assert(kIsWindow<W>, "every window is listed in ui/shell/WindowList.h");
         auto it = windows_.find(std::type_index(typeid(W)));
         if (it == windows_.end() || it->second.isNull() || !it->second->isVisible()) return nullptr;
         return static_cast<W*>(it->second.data());
@@ -63,7 +63,7 @@ class WindowRegistry : public QObject {
     // main screen and the start-up windows, where closing ends the game).
     template <class W>
     W* ShowUnlessShowing() {
-        static_assert(kIsWindow<W>, "every window is listed in ui/windows/WindowList.h");
+        static_assert(kIsWindow<W>, "every window is listed in ui/shell/WindowList.h");
         if (W* shown = Find<W>()) return shown;
         W* window = new W(*this);
         Subscribe(window);

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "common/Numbers.h"
-#include "ui/shell/Text.h"
+#include "ui/text/Text.h"
 #include "ui/widgets/ChartStyle.h"
 
 namespace deedwell::ui {

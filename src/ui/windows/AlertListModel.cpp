@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "common/Numbers.h"
-#include "ui/shell/Text.h"
+#include "ui/text/Text.h"
 
 namespace deedwell::ui {
 

@@ -8,8 +8,8 @@
 #include "ui/shell/HintTimer.h"
 #include "ui/shell/Pictures.h"
 #include "ui/shell/PlainText.h"
-#include "ui/shell/Text.h"
 #include "ui/shell/WindowRegistry.h"
+#include "ui/text/Text.h"
 #include "ui_BankerWindow.h"
 
 namespace deedwell::ui {

@@ -9,8 +9,8 @@
 #include "ui/shell/HintTimer.h"
 #include "ui/shell/Pictures.h"
 #include "ui/shell/PlainText.h"
-#include "ui/shell/Text.h"
 #include "ui/shell/WindowRegistry.h"
+#include "ui/text/Text.h"
 #include "ui/windows/MainScreen.h"
 #include "ui_BorrowingWindow.h"
 

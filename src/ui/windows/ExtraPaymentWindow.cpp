@@ -5,8 +5,8 @@
 #include "finance/ExtraPayment.h"
 #include "finance/LoanSchedule.h"
 #include "ui/shell/PlainText.h"
-#include "ui/shell/Text.h"
 #include "ui/shell/WindowRegistry.h"
+#include "ui/text/Text.h"
 #include "ui/windows/PortfolioWindow.h"
 #include "ui_ExtraPaymentWindow.h"
 

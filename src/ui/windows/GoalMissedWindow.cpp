@@ -3,8 +3,8 @@
 #include "simulation/Goals.h"
 #include "ui/shell/Pictures.h"
 #include "ui/shell/PlainText.h"
-#include "ui/shell/Text.h"
 #include "ui/shell/WindowRegistry.h"
+#include "ui/text/Text.h"
 #include "ui/windows/LifeReportWindow.h"
 #include "ui_GoalMissedWindow.h"
 

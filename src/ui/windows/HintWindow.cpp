@@ -6,8 +6,8 @@
 #include "ui/shell/Controls.h"
 #include "ui/shell/Pictures.h"
 #include "ui/shell/PlainText.h"
-#include "ui/shell/Text.h"
 #include "ui/shell/WindowRegistry.h"
+#include "ui/text/Text.h"
 #include "ui_HintWindow.h"
 
 namespace deedwell::ui {

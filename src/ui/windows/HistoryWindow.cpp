@@ -7,8 +7,8 @@
 #include "simulation/History.h"
 #include "ui/shell/PlainText.h"
 #include "ui/shell/ScheduleTableModel.h"
-#include "ui/shell/Text.h"
 #include "ui/shell/WindowRegistry.h"
+#include "ui/text/Text.h"
 #include "ui/widgets/ChartStyle.h"
 #include "ui_HistoryWindow.h"
 

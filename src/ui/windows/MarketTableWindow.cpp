@@ -10,8 +10,8 @@
 #include "finance/MarketRows.h"
 #include "ui/shell/MarketTableModel.h"
 #include "ui/shell/PlainText.h"
-#include "ui/shell/Text.h"
 #include "ui/shell/WindowRegistry.h"
+#include "ui/text/Text.h"
 #include "ui/windows/ListingBrowserWindow.h"
 #include "ui_MarketTableWindow.h"
 

@@ -6,8 +6,8 @@
 #include "property/Renting.h"
 #include "ui/shell/Controls.h"
 #include "ui/shell/PlainText.h"
-#include "ui/shell/Text.h"
 #include "ui/shell/WindowRegistry.h"
+#include "ui/text/Text.h"
 #include "ui_MoveInWindow.h"
 
 namespace deedwell::ui {

@@ -5,8 +5,8 @@
 
 #include "ui/shell/Pictures.h"
 #include "ui/shell/PlainText.h"
-#include "ui/shell/Text.h"
 #include "ui/shell/WindowRegistry.h"
+#include "ui/text/Text.h"
 #include "ui/windows/RealtorWindow.h"
 #include "ui_OfferWindow.h"
 

@@ -7,8 +7,8 @@
 #include "property/Renting.h"
 #include "ui/shell/Pictures.h"
 #include "ui/shell/PlainText.h"
-#include "ui/shell/Text.h"
 #include "ui/shell/WindowRegistry.h"
+#include "ui/text/Text.h"
 #include "ui_RentalsWindow.h"
 
 namespace deedwell::ui {

@@ -10,8 +10,8 @@
 #include "ui/shell/ListedName.h"
 #include "ui/shell/PlainText.h"
 #include "ui/shell/SavedLives.h"
-#include "ui/shell/Text.h"
 #include "ui/shell/WindowRegistry.h"
+#include "ui/text/Text.h"
 #include "ui_RewindWindow.h"
 
 namespace deedwell::ui {

@@ -32,7 +32,6 @@
 #include "support/Homes.h"
 #include "ui/shell/DataRoot.h"
 #include "ui/shell/Pause.h"
-#include "ui/shell/QtScreens.h"
 #include "ui/shell/SavedLives.h"
 #include "ui/shell/Style.h"
 #include "ui/shell/SystemClock.h"
@@ -63,6 +62,7 @@
 #include "ui/windows/RewindWindow.h"
 #include "ui/windows/SaleWindow.h"
 #include "ui/windows/SplashWindow.h"
+#include "ui/wiring/QtScreens.h"
 
 namespace {
 

@@ -27,7 +27,8 @@
 #include "selling/CloseSale.h"
 #include "ui/shell/GameMusic.h"
 #include "ui/shell/SavedLives.h"
-#include "ui/shell/Text.h"
+#include "ui/shell/WindowList.h"
+#include "ui/text/Text.h"
 #include "ui/widgets/LineChart.h"
 #include "ui/windows/AddOnsWindow.h"
 #include "ui/windows/BankerWindow.h"
@@ -55,7 +56,6 @@
 #include "ui/windows/RewindWindow.h"
 #include "ui/windows/SaleWindow.h"
 #include "ui/windows/SplashWindow.h"
-#include "ui/windows/WindowList.h"
 
 namespace deedwell::testing {
 namespace {
@@ -201,7 +201,7 @@ TEST(RecordText, EveryWindowFormIsInTheRegistrysList) {
         const QRegularExpressionMatch found = formClass.match(QString::fromUtf8(form.readAll()));
         ASSERT_TRUE(found.hasMatch()) << form.fileName().toStdString();
         EXPECT_TRUE(listed.count(found.captured(1)))
-            << found.captured(1).toStdString() << " is not in ui/windows/WindowList.h";
+            << found.captured(1).toStdString() << " is not in ui/shell/WindowList.h";
         ++forms;
     }
     EXPECT_EQ(forms, static_cast<int>(listed.size()));

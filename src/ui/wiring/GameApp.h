@@ -10,10 +10,10 @@
 #include "records/RecordFiles.h"
 #include "state/Game.h"
 #include "ui/shell/QtDialogs.h"
-#include "ui/shell/QtScreens.h"
 #include "ui/shell/SavedLives.h"
 #include "ui/shell/SystemClock.h"
 #include "ui/shell/WindowRegistry.h"
+#include "ui/wiring/QtScreens.h"
 
 namespace deedwell::ui {
 

@@ -7,8 +7,6 @@
 // refinancing waits, the goal, repair requests and the hints. A homeless
 // player cannot move time on; the press only points them to the home window.
 
-#include <string>
-
 #include "state/Game.h"
 #include "state/Told.h"
 
@@ -28,12 +26,6 @@ bool NextMonth(Game& game);
 // calendar display is refreshed in every case. Gives what the new year is to
 // tell (the appreciation).
 Told AddMonth(Game& game);
-
-// The English name of month 1 to 12, "" for any other value.
-std::string MonthName(double month);
-
-// DisplayMonth: "February 2027"; a month outside 1 to 12 shows the year alone.
-std::string DisplayMonth(const Game& game);
 
 // The year chart's new-year point: appends a row, or with five rows already
 // shifts them left (relabelled from the last label) and reuses the last. The

@@ -1,4 +1,4 @@
-#include "ui/shell/QtScreens.h"
+#include "ui/wiring/QtScreens.h"
 
 #include "ui/shell/WindowRegistry.h"
 #include "ui/windows/GoalMissedWindow.h"

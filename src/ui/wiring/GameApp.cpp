@@ -1,4 +1,4 @@
-#include "ui/shell/GameApp.h"
+#include "ui/wiring/GameApp.h"
 
 #include "state/GameState.h"
 #include "ui/windows/SplashWindow.h"
