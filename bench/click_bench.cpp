@@ -127,13 +127,10 @@ struct DiskLife {
         InitDefaults(game.state);
         screens.AttachRegistry(&registry);
         registry.endProgram = [] {};
-        registry.pause = [](double) {};
         registry.lives = &lives;
         game.SetJournal(journal);
         lives.Open(root / kStoreFileName);
         lives.StartNewLife();
-        // Far into the life: the quiet second generation ran long ago.
-        registry.ResumeSecondGeneration(true);
         MakeLife();
         start = {game.state,   game.ledger,     game.alerts, game.screen,
                  game.history, game.monthSoFar, game.books};
@@ -162,6 +159,7 @@ struct DiskLife {
         s.HomeAddress = "12  Elm Street";
         s.LivingCost = 1150;
         s.MarketBuilt = "TRUE";
+        s.SecondGenerationRun = true;  // far into the life: it ran long ago
         s.MarketSize = kHomes - 1;
         s.NetWorthGoal = "1000000000000";  // far off: no goal window opens
         s.GoalYears = 50;

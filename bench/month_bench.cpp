@@ -29,6 +29,7 @@ struct BigLife : bench::BenchGame {
         s.CurrentMonth = 5;
         s.HasHome = "YES";
         s.LivingCost = 1150;
+        s.SecondGenerationRun = true;  // years ago
         bench::AddLetHomes(game, kHomes, kUnitsPerHome);
         bench::AddAlerts(game, kAlerts, "Repair request", false);
         start = {game.state, game.ledger, game.alerts};

@@ -70,7 +70,6 @@ struct BigLife {
         InitDefaults(game.state);
         screens.AttachRegistry(&registry);
         registry.endProgram = [] {};
-        registry.pause = [](double) {};
         GameState& s = game.state;
         s.PlayerName = "Robin";
         s.YearsPlayed = 8;
@@ -83,6 +82,7 @@ struct BigLife {
         s.HomeAddress = "12  Elm Street";
         s.LivingCost = 1150;
         s.MarketBuilt = "TRUE";
+        s.SecondGenerationRun = true;  // far into the life: it ran long ago
         s.NetWorthGoal = "1000000000";  // far off: no goal window opens
         s.GoalYears = 50;
         s.GoalSettled = "False";

@@ -25,10 +25,10 @@ std::string SoldMessage(const std::string& address);
 // the home's listing is read; Cash += price - FINDATA(1)(row); the row is
 // removed; the main screen is refreshed (RefreshAll); the plain "Deedwell"
 // box says the house has sold; a new house is generated (BuildVars) and handed
-// to WriteHouseFile for the sold listing number; the hidden second generation
-// of the market is requested; the windows that hold ledger rows are closed
-// (CloseRowWindows). Returns false, changing nothing, for a row not in the
-// ledger.
+// to WriteHouseFile for the sold listing number; the windows that hold
+// ledger rows are closed (CloseRowWindows); the life's quiet second market
+// generation runs if it is still to come (RunSecondGeneration). Returns
+// false, changing nothing, for a row not in the ledger.
 bool CloseSale(Game& game, std::size_t row, double price);
 
 }  // namespace deedwell

@@ -6,6 +6,7 @@
 
 #include "common/Numbers.h"
 #include "hints/Hints.h"
+#include "market/Generation.h"
 #include "market/Listings.h"
 #include "selling/Offers.h"
 #include "simulation/CashFlow.h"
@@ -80,13 +81,15 @@ bool NextMonth(Game& game) {
     DrawPurchaseOffers(game);
     game.screens.RefreshAll();
     GenNewProperties(game);
-    game.screens.ScheduleSecondGeneration();
     CheckForOffers(game);
     RollWaitPeriod(game);
     GoalNotice(game);
     RandomRentIssue(game);
     MonthHints(game);
     RefreshGoals(game);
+    // The month used the generator: the life's second generation, if still
+    // to come, goes into this month's save.
+    RunSecondGeneration(game);
     game.Changed();
     return true;
 }

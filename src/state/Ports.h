@@ -63,8 +63,6 @@ public:
     virtual void ShowHomeWindow() {}
     // Redraws the home window's figures if it is open.
     virtual void RefreshHomeInformation() {}
-    // Runs the market generation once more, quietly, once per run.
-    virtual void ScheduleSecondGeneration() {}
     // Redraws the main screen's calendar only (the month moves on before the
     // rest of the month's work, some of which shows messages).
     virtual void DisplayMonth() {}

@@ -58,6 +58,8 @@ public:
     };
     std::vector<Entry> shown;
     std::deque<bool> answers;  // for questions; an empty script answers Yes
+    // Called with each box as it is shown, while it would be up.
+    std::function<void(const Entry&)> onShow;
 
     void ShowMessage(const std::string& text) override;
     void ShowPlain(const std::string& text) override;
@@ -66,6 +68,12 @@ public:
     // The texts of every box shown, in order.
     std::vector<std::string> Texts() const;
     std::string Last() const { return shown.empty() ? std::string() : shown.back().text; }
+
+private:
+    void Show(Entry entry) {
+        shown.push_back(std::move(entry));
+        if (onShow) onShow(Entry(shown.back()));  // a copy: the hook may show more
+    }
 };
 
 class RecordingScreens : public Screens {
@@ -77,7 +85,6 @@ public:
     void RefreshAll() override { Note("RefreshAll"); }
     void ShowHomeWindow() override { Note("ShowHomeWindow"); }
     void RefreshHomeInformation() override { Note("RefreshHomeInformation"); }
-    void ScheduleSecondGeneration() override { Note("ScheduleSecondGeneration"); }
     void DisplayMonth() override { Note("DisplayMonth"); }
     void RefreshListingBrowser() override { Note("RefreshListingBrowser"); }
     void CloseHomeWindow() override { Note("CloseHomeWindow"); }

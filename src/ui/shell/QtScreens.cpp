@@ -32,10 +32,6 @@ void QtScreens::RefreshHomeInformation() {
     if (HomeWindow* home = registry_->Find<HomeWindow>()) home->RefreshInformation();
 }
 
-void QtScreens::ScheduleSecondGeneration() {
-    if (registry_) registry_->ScheduleSecondGeneration();
-}
-
 }  // namespace deedwell::ui
 
 namespace deedwell::ui {

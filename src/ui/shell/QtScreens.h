@@ -16,7 +16,6 @@ class QtScreens : public Screens {
     void RefreshAll() override;
     void ShowHomeWindow() override;
     void RefreshHomeInformation() override;
-    void ScheduleSecondGeneration() override;
     void DisplayMonth() override;
     void CloseHomeWindow() override;
     void CloseRowWindows() override;

@@ -147,7 +147,6 @@ void RewindWindow::GoBackClick() {
 
 void RewindWindow::AfterLoad() {
     Game& game = registry_.game();
-    registry_.ResumeSecondGeneration(SecondGenerationDone(game));
     // Every window that shows homes, loans, the market, offers or the goal
     // showed the life as it was. The history stays: the main screen's
     // redraw reads it again.
