@@ -82,6 +82,7 @@ inline void EightYearsIn(GameState& s) {
     s.CurrentMonth = 5;
     s.HasHome = "YES";
     s.LivingCost = 1150;
+    s.SecondGenerationRun = true;  // years ago
 }
 
 // Every hint of the chain already seen: no hint window opens.

@@ -46,13 +46,12 @@ inline double ResidentMiB() {
 }
 
 // The game with the shipped data and its windows, which never end the
-// program nor pause.
+// program.
 struct WindowsGame : BenchGameOn<ui::QtScreens> {
     explicit WindowsGame(const std::string& name) : BenchGameOn(name) {
         CopyShippedData(root);
         screens.AttachRegistry(&registry);
         registry.endProgram = [] {};
-        registry.pause = [](double) {};
     }
 
     ui::WindowRegistry registry{game};

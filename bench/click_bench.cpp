@@ -86,8 +86,6 @@ struct DiskLife : bench::WindowsGame {
         game.SetJournal(journal);
         lives.Open(root / kStoreFileName);
         lives.StartNewLife();
-        // Far into the life: the quiet second generation ran long ago.
-        registry.ResumeSecondGeneration(true);
         MakeLife();
         start = {game.state,   game.ledger,     game.alerts, game.screen,
                  game.history, game.monthSoFar, game.books};

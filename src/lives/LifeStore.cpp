@@ -166,10 +166,6 @@ std::int64_t MonthIndex(const Game& game) {
            static_cast<std::int64_t>(game.state.CurrentMonth) - 1;
 }
 
-bool SecondGenerationDone(const Game& game) {
-    return !game.screen.PRECASH.empty();
-}
-
 std::string MonthText(std::int64_t monthIndex) {
     const std::int64_t month = ((monthIndex % 12) + 12) % 12;
     const std::int64_t year = (monthIndex - month) / 12;

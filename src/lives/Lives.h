@@ -111,14 +111,6 @@ std::string MonthText(std::int64_t monthIndex);
 // The game's calendar as one number: CurrentYear × 12 + CurrentMonth − 1.
 std::int64_t MonthIndex(const Game& game);
 
-// Whether the life has had its quiet second market generation: the first
-// month asks for it, so a life whose first month has run (last month's
-// figures are written) has had it, provided its saves wait for the
-// generation, as the windows' autosave does. A resumed life that has had it
-// must not run it again: it would draw chance and rewrite the market, and
-// the life would part from the one played straight through.
-bool SecondGenerationDone(const Game& game);
-
 struct LifeSummary {
     std::int64_t id = 0;
     std::string name;

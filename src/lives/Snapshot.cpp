@@ -336,6 +336,14 @@ int VersionOf(const Json& json) {
     return version;
 }
 
+// Before version 3 a snapshot did not say whether the life's quiet second
+// market generation had run. The first month asked for it and every save
+// waited until it had run, so it had exactly when last month's figures
+// were written.
+void SecondGenerationBefore3(Snapshot& out, int version) {
+    if (version < 3) out.state.SecondGenerationRun = !out.screen.PRECASH.empty();
+}
+
 }  // namespace
 
 std::string WriteSnapshot(const Game& game) {
@@ -389,6 +397,7 @@ Snapshot ReadSnapshot(std::string_view text) {
                                  return &units;
                              });
     CheckSelectedAlert(out.screen, out.alerts.size());
+    SecondGenerationBefore3(out, version);
     return out;
 }
 

@@ -38,8 +38,10 @@ namespace deedwell {
 //      alert's home).
 //   2  the working values left out; the books and each alert's home in
 //      every snapshot.
+//   3  whether the life's quiet second market generation ran
+//      (SecondGenerationRun).
 // A life saved in each version is kept in tests/lives/golden/.
-inline constexpr int kSnapshotVersion = 2;
+inline constexpr int kSnapshotVersion = 3;
 // The listing numbers the market can show: 0 to the market's size.
 inline constexpr int kHighestListingNumber = 80;
 

@@ -139,6 +139,8 @@ struct Fields<GameState> {
         v({"ImprovementCostRate", kRate}, s.ImprovementCostRate);
         v({"GameTitle", kText}, s.GameTitle);
         v({"MarketBuilt", {.words = "|TRUE"}}, s.MarketBuilt);
+        // Older snapshots read it from their last month's figures (Snapshot.cpp).
+        v({"SecondGenerationRun", kAny, 3}, s.SecondGenerationRun);
         // Working values, saved by version 1 only: every rule that reads
         // one sets it first, in the same action.
         v({"CurrentHouseNo", kText, 1, 1}, s.CurrentHouseNo);

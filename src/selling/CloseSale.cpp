@@ -1,5 +1,6 @@
 #include "selling/CloseSale.h"
 
+#include "market/Generation.h"
 #include "market/Generator.h"
 #include "market/Listings.h"
 #include "simulation/History.h"
@@ -25,8 +26,10 @@ bool CloseSale(Game& game, std::size_t row, double price) {
     // The number is no longer owned, so the market may take it back.
     const ListingValues house = BuildVars(game);
     WriteHouseFile(game, house, listing);
-    game.screens.ScheduleSecondGeneration();
     game.screens.GameChanged(Change::HomesRenumbered);
+    // The sale used the generator: the life's second generation, if still
+    // to come (a sale before the first month).
+    RunSecondGeneration(game);
     return true;
 }
 

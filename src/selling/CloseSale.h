@@ -25,10 +25,11 @@ std::string SoldMessage(const std::string& address);
 // the home's listing is read; Cash += price - FINDATA(1)(row); the row is
 // removed; the windows are told the figures changed; the plain "Deedwell"
 // box says the house has sold; a new house is generated (BuildVars) and handed
-// to WriteHouseFile for the sold listing number; the hidden second generation
-// of the market is requested; the windows are told the homes were renumbered,
-// and those that hold ledger rows close. Returns false, changing nothing, for
-// a row not in the ledger.
+// to WriteHouseFile for the sold listing number; the windows are told the
+// homes were renumbered, and those that hold ledger rows close; the life's
+// quiet second market generation runs if it is still to come
+// (RunSecondGeneration). Returns false, changing nothing, for a row not in
+// the ledger.
 bool CloseSale(Game& game, std::size_t row, double price);
 
 }  // namespace deedwell

@@ -52,6 +52,7 @@ struct GameState {
     std::optional<double> ImprovementCostRate;
     std::string GameTitle;
     std::string MarketBuilt;  // "" until the first generation ends, then "TRUE"
+    bool SecondGenerationRun = false;  // the life's quiet second generation ran
 
     // Working values handed from one routine to the next.
     std::string CurrentHouseNo;

@@ -91,8 +91,6 @@ public:
     virtual void GameChanged(Change /*what*/) {}
     // Shows the home window unless it is showing.
     virtual void ShowHomeWindow() {}
-    // Runs the market generation once more, quietly, once per run.
-    virtual void ScheduleSecondGeneration() {}
     // Shows the hint window unless it is showing and puts the hint in it; an
     // open hint window simply takes the new title and text. Both keep the
     // game's "&&" for a literal ampersand.

@@ -5,6 +5,7 @@
 
 #include "common/Numbers.h"
 #include "hints/Hints.h"
+#include "market/Generation.h"
 #include "market/Listings.h"
 #include "selling/Offers.h"
 #include "simulation/CashFlow.h"
@@ -82,13 +83,15 @@ bool NextMonth(Game& game) {
     Tell(game.dialogs, told);
     game.screens.GameChanged(Change::Figures);
     GenNewProperties(game);
-    game.screens.ScheduleSecondGeneration();
     CheckForOffers(game);
     RollWaitPeriod(game);
     GoalNotice(game);
     RandomRentIssue(game);
     MonthHints(game);
     RefreshGoals(game);
+    // The month used the generator: the life's second generation, if still
+    // to come, goes into this month's save.
+    RunSecondGeneration(game);
     game.Changed();
     return true;
 }

@@ -15,8 +15,9 @@ namespace deedwell {
 // The whole "NEXT MONTH" press. Returns false when the press was ignored
 // because another press is still running (a message box of the month lets
 // the player reach the button again); true otherwise, homeless presses
-// included. The second, quiet market generation is requested from the
-// screens on every accepted press; the screens run it once per run.
+// included. An accepted press ends with the life's quiet second market
+// generation while the life has not had it (RunSecondGeneration), then
+// the save.
 bool NextMonth(Game& game);
 
 // AddMonth: the calendar one month on; from December to January also

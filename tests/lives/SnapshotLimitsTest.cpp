@@ -157,9 +157,18 @@ const Json kWorkingValues = {
     {"GenAppraisal", 119000.0},   {"GenUnits", 1.0},
 };
 
+// The document as version 2 wrote it: without saying whether the quiet
+// second market generation ran.
+Json AsVersion2(Json json) {
+    json["version"] = 2;
+    json["state"].erase("SecondGenerationRun");
+    return json;
+}
+
 // The document as version 1 wrote it: with the working values, and from
 // before its books and its alerts' homes when `early`.
 Json AsVersion1(Json json, bool early) {
+    json = AsVersion2(std::move(json));
     json["version"] = 1;
     json["state"].update(kWorkingValues);
     if (early) {
@@ -204,8 +213,11 @@ TEST_F(PlayedDocument, EachVersionHoldsWhatItSavedAndNothingElse) {
     } cases[] = {
         {"a working value in today's format",
          [](Json& j) { j["state"]["NewLoanAmount"] = 20000; },
-         "state.NewLoanAmount: not a value a snapshot of version 2 holds"},
+         "state.NewLoanAmount: not a value a snapshot of version 3 holds"},
         {"today's format without its books", [](Json& j) { j.erase("books"); }, "books: missing"},
+        {"today's format without saying whether the second generation ran",
+         [](Json& j) { j["state"].erase("SecondGenerationRun"); },
+         "state.SecondGenerationRun: missing"},
         {"an alert of today's format without its home",
          [](Json& j) { j["alerts"][0].erase("home"); }, "alerts[0].home: missing"},
         {"version 1 without a working value",
@@ -226,6 +238,33 @@ TEST_F(PlayedDocument, EachVersionHoldsWhatItSavedAndNothingElse) {
         Json json = Document();
         c.change(json);
         EXPECT_EQ(Refusal([&] { ReadSnapshot(json.dump()); }), c.message);
+    }
+}
+
+// Before version 3 a snapshot did not say whether the life's quiet second
+// market generation had run; it had exactly when last month's figures were
+// written, as the first month ran it and the saves waited for it. A snapshot
+// of today says so itself.
+TEST_F(PlayedDocument, WhetherTheSecondGenerationRanReadsFromEveryVersion) {
+    const struct {
+        int version;
+        const char* lastMonthsCash;  // PRECASH
+        bool savedFlag;              // in today's format only
+        bool ran;
+    } cases[] = {
+        {1, "$1500", false, true}, {1, "", false, false},
+        {2, "$1500", false, true}, {2, "", false, false},
+        {3, "$1500", true, true},  {3, "", true, true},
+        {3, "$1500", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.version) + " " + c.lastMonthsCash);
+        Json json = Document();
+        json["screen"]["PRECASH"] = c.lastMonthsCash;
+        json["state"]["SecondGenerationRun"] = c.savedFlag;
+        if (c.version == 2) json = AsVersion2(json);
+        if (c.version == 1) json = AsVersion1(json, false);
+        EXPECT_EQ(ReadSnapshot(json.dump()).state.SecondGenerationRun, c.ran);
     }
 }
 

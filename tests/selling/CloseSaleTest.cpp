@@ -67,7 +67,8 @@ TEST_F(CloseSaleTest, SellingTheFirstOfThreeMovesTheOthersUp) {
 }
 
 // The screens see the sale in this order: the main screen refreshed with the
-// new cash before the message, then the market, then the row windows closed.
+// new cash before the message, then the market, then the row windows closed;
+// then, in a life that has not had it, the quiet second generation.
 class OrderScreens : public testing::RecordingScreens {
   public:
     explicit OrderScreens(const testing::TestGame& t) : t_(t) {}
@@ -97,12 +98,15 @@ TEST_F(CloseSaleTest, StepsRunInTheirOrder) {
     screens.watched = &sale;
     AddHome("22", "2817  West Lake Parkway", 200000, 150000);
     sale.state = game.state;
+    sale.state.SecondGenerationRun = false;
     sale.ledger = game.ledger;
 
     ASSERT_TRUE(CloseSale(sale, 0, 180000));
     EXPECT_EQ(CashOf(sale.state), 32000);
-    EXPECT_EQ(screens.requests,
-              (Strings{"Figures", "ScheduleSecondGeneration", "HomesRenumbered"}));
+    EXPECT_EQ(screens.requests, (Strings{"Figures", "HomesRenumbered"}));
+    // Every listing of the market drawn once more, after the sold one.
+    EXPECT_TRUE(sale.state.SecondGenerationRun);
+    EXPECT_GT(t.random.asked.size(), screens.drawsAtClose + 81);
     EXPECT_EQ(screens.cashAtRefresh, 32000);
     EXPECT_EQ(screens.rowsAtRefresh, 0u);
     EXPECT_EQ(screens.messagesAtRefresh, 0u);
@@ -123,7 +127,7 @@ TEST_F(CloseSaleTest, SoldListingReturnsOrIsReplacedByTheDraw) {
     t.random.Push(keep);
     ASSERT_TRUE(CloseSale(game, 0, 180000));
     EXPECT_EQ(t.random.Remaining(), 0u);
-    EXPECT_EQ(t.random.asked.back(), 8);
+    EXPECT_EQ(t.random.asked.back(), 8);  // the one in eight, and no generation after it
     EXPECT_EQ(ListingFile("22"), before);  // back on the market as it was
 
     AddHome("22", "22  East Lake Drive", 200000, 150000);

@@ -17,6 +17,9 @@ class SellingTest : public ::testing::Test {
         InitDefaults(t.game.state);
         t.game.state.Cash = 2000;
         t.game.state.YearsPlayed = 1;
+        // Homes sell after the first month, which ran the market's quiet
+        // second generation; CloseSaleTest clears it where it is the point.
+        t.game.state.SecondGenerationRun = true;
     }
 
     // A home bought from listing `listing` at `address`: category 3, stage 2,

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "simulation/Calendar.h"
 #include "simulation/MonthFixture.h"
@@ -38,7 +41,7 @@ TEST_F(MonthAdvanceTest, FirstPressIsFebruaryAndRunsTheWholeMonth) {
     EXPECT_EQ(t.game.screen.CF, "$500");
     EXPECT_EQ(t.screens.Count("Month"), 1);
     EXPECT_EQ(t.screens.Count("Figures"), 1);
-    EXPECT_EQ(t.screens.Count("ScheduleSecondGeneration"), 1);
+    EXPECT_TRUE(s.SecondGenerationRun);  // the life's first month
     EXPECT_FALSE(t.random.asked.empty());  // the market turned over
     EXPECT_FALSE(s.YearRolled);
 }
@@ -105,6 +108,45 @@ TEST_F(MonthAdvanceTest, HomelessPressOnlyNotesTheCash) {
               (std::vector<std::string>{"ShowHomeWindow", "Goals"}));
     EXPECT_TRUE(t.random.asked.empty());
     EXPECT_TRUE(t.game.screen.CF.empty());
+    EXPECT_FALSE(s.SecondGenerationRun);  // the market was not used
+}
+
+// What the journal saw of the game at each save.
+class SaveWatcher : public Journal {
+  public:
+    explicit SaveWatcher(const testing::ScriptedRandom& random) : random_(random) {}
+    void GameChanged(const Game& game) override {
+        generationRunAtSave.push_back(game.state.SecondGenerationRun);
+        drawsAtSave.push_back(random_.asked.size());
+    }
+    std::vector<bool> generationRunAtSave;
+    std::vector<std::size_t> drawsAtSave;
+
+  private:
+    const testing::ScriptedRandom& random_;
+};
+
+// The first accepted month ends with the market drawn once more, and its
+// save holds it; a life that has had the generation only plays the month.
+TEST_F(MonthAdvanceTest, TheFirstMonthDrawsTheMarketOnceMoreBeforeItsSave) {
+    TestGame had;
+    StartRentingLife(had.game, 2026);
+    had.game.state.SecondGenerationRun = true;
+    ASSERT_TRUE(NextMonth(had.game));
+    const std::vector<std::int64_t>& monthDraws = had.random.asked;
+    ASSERT_FALSE(monthDraws.empty());
+
+    SaveWatcher journal(t.random);
+    t.game.SetJournal(journal);
+    ASSERT_TRUE(NextMonth(t.game));
+
+    EXPECT_TRUE(s.SecondGenerationRun);
+    // The same month's draws first, then a house for each of the 81 listings.
+    ASSERT_GT(t.random.asked.size(), monthDraws.size() + 81);
+    EXPECT_TRUE(std::equal(monthDraws.begin(), monthDraws.end(), t.random.asked.begin()));
+    ASSERT_FALSE(journal.drawsAtSave.empty());
+    EXPECT_EQ(journal.generationRunAtSave.back(), true);
+    EXPECT_EQ(journal.drawsAtSave.back(), t.random.asked.size());
 }
 
 TEST_F(MonthAdvanceTest, FiveNewYearsFillTheChartAndDropNone) {

@@ -54,15 +54,15 @@ bool ScriptedRandom::LoadState(const std::string& state) {
 }
 
 void RecordingDialogs::ShowMessage(const std::string& text) {
-    shown.push_back({"message", "Tarnwick Game", text});
+    Show({"message", "Tarnwick Game", text});
 }
 
 void RecordingDialogs::ShowPlain(const std::string& text) {
-    shown.push_back({"plain", "Deedwell", text});
+    Show({"plain", "Deedwell", text});
 }
 
 bool RecordingDialogs::AskYesNo(const std::string& title, const std::string& text) {
-    shown.push_back({"question", title, text});
+    Show({"question", title, text});
     if (answers.empty()) return true;
     bool answer = answers.front();
     answers.pop_front();

@@ -58,6 +58,8 @@ public:
     };
     std::vector<Entry> shown;
     std::deque<bool> answers;  // for questions; an empty script answers Yes
+    // Called with each box as it is shown, while it would be up.
+    std::function<void(const Entry&)> onShow;
 
     void ShowMessage(const std::string& text) override;
     void ShowPlain(const std::string& text) override;
@@ -66,6 +68,12 @@ public:
     // The texts of every box shown, in order.
     std::vector<std::string> Texts() const;
     std::string Last() const { return shown.empty() ? std::string() : shown.back().text; }
+
+private:
+    void Show(Entry entry) {
+        shown.push_back(std::move(entry));
+        if (onShow) onShow(Entry(shown.back()));  // a copy: the hook may show more
+    }
 };
 
 // The name a recording gives each kind of change.
@@ -80,7 +88,6 @@ public:
     std::function<void(const std::string&)> onRequest;
     void GameChanged(Change what) override { Note(ChangeName(what)); }
     void ShowHomeWindow() override { Note("ShowHomeWindow"); }
-    void ScheduleSecondGeneration() override { Note("ScheduleSecondGeneration"); }
     struct Hint {
         std::string title;
         std::string text;

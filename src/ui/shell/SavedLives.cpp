@@ -62,7 +62,6 @@ std::vector<LifeSummary> SavedLives::RecentLives() const {
 
 void SavedLives::StartNewLife() {
     life_.reset();
-    waiting_ = false;
 }
 
 bool SavedLives::Continue(std::int64_t life) {
@@ -73,7 +72,6 @@ bool SavedLives::Continue(std::int64_t life) {
         return Tell(error);
     }
     life_ = life;
-    waiting_ = false;
     return true;
 }
 
@@ -105,7 +103,6 @@ bool SavedLives::GoBack(std::int64_t branch, std::int64_t month) {
     } catch (const StoreError& error) {
         return Refused(error);
     }
-    waiting_ = false;
     return true;
 }
 
@@ -117,29 +114,14 @@ bool SavedLives::ContinueBranch(std::int64_t branch) {
     } catch (const StoreError& error) {
         return Refused(error);
     }
-    waiting_ = false;
     return true;
 }
 
-void SavedLives::Hold() {
-    held_ = true;
-}
-
-void SavedLives::Release() {
-    held_ = false;
-    if (waiting_) Save();
-}
-
 void SavedLives::GameChanged(const Game& /*game*/) {
-    if (held_) {
-        waiting_ = true;
-        return;
-    }
     Save();
 }
 
 void SavedLives::Save() {
-    waiting_ = false;
     if (!Saving()) return;
     try {
         if (life_) {

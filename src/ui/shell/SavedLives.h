@@ -10,13 +10,6 @@
 // take up a line left behind through here. Every trouble is told through
 // the game's message boxes, and a failed save only once: the game then plays
 // on without saving.
-//
-// Saves can be held: the quiet second market generation runs half a second
-// after the first month and rewrites the market and draws chance, so the
-// month's save waits for it. Every snapshot then either comes before the
-// first month, with the generation still to come, or after it, with the
-// generation done (SecondGenerationDone), and a resumed life has exactly the
-// generations the straight life had.
 
 #include <cstdint>
 #include <filesystem>
@@ -59,10 +52,6 @@ class SavedLives : public Journal {
     bool GoBack(std::int64_t branch, std::int64_t month);
     bool ContinueBranch(std::int64_t branch);
 
-    // Saves wait while held; Release makes the save that waited, if any.
-    void Hold();
-    void Release();
-
     void GameChanged(const Game& game) override;
 
   private:
@@ -80,8 +69,6 @@ class SavedLives : public Journal {
     std::unique_ptr<LifeStore> store_;
     std::optional<std::int64_t> life_;
     bool failed_ = false;
-    bool held_ = false;
-    bool waiting_ = false;
 };
 
 }  // namespace deedwell::ui

@@ -4,13 +4,7 @@
 #include <QLayout>
 #include <QScreen>
 #include <QShortcut>
-#include <QTimer>
 #include <vector>
-
-#include "market/Generator.h"
-#include "market/Listings.h"
-#include "ui/shell/Pause.h"
-#include "ui/shell/SavedLives.h"
 
 namespace deedwell::ui {
 
@@ -35,7 +29,6 @@ QSize SizeOnScreen(QWidget* window) {
 WindowRegistry::WindowRegistry(Game& game, QObject* parent)
     : QObject(parent),
       endProgram([] { QCoreApplication::exit(0); }),
-      pause([](double seconds) { ui::Pause(seconds); }),
       game_(game) {}
 
 WindowRegistry::~WindowRegistry() {
@@ -70,40 +63,6 @@ void WindowRegistry::EndProgram() {
     if (quitting_) return;
     quitting_ = true;
     if (endProgram) endProgram();
-}
-
-void WindowRegistry::Pause(double seconds) {
-    if (pause) pause(seconds);
-}
-
-void WindowRegistry::ScheduleSecondGeneration() {
-    if (secondGenerationScheduled_) return;
-    secondGenerationScheduled_ = true;
-    // The month's save waits for the generation (see SavedLives).
-    if (lives) lives->Hold();
-    const int turn = secondGenerationTurn_;
-    QTimer::singleShot(500, this, [this, turn] {
-        if (turn == secondGenerationTurn_) RunSecondGeneration();
-    });
-}
-
-void WindowRegistry::ResumeSecondGeneration(bool done) {
-    ++secondGenerationTurn_;
-    secondGenerationScheduled_ = done;
-    if (lives) lives->Release();
-}
-
-void WindowRegistry::RunSecondGeneration() {
-    // Nobody sees this run, so it needs no pauses: it finishes in one go and
-    // nothing else can happen in the middle of it.
-    if (quitting_) return;
-    const int size = static_cast<int>(game_.state.MarketSize.value_or(80));
-    for (int i = 0; i <= size; ++i) {
-        const ListingValues values = BuildVars(game_);
-        WriteHouseFile(game_, values, static_cast<std::int64_t>(i));
-    }
-    ++secondGenerationsRun_;
-    if (lives) lives->Release();
 }
 
 QRect CentredFrame(const QRect& area, const QSize& frame) {

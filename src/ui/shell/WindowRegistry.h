@@ -14,8 +14,7 @@
 // left out of a redraw, or left showing a game that was replaced.
 //
 // The registry also ends the program (once, and only through here, so that a
-// routine waiting in Pause can tell that the program is ending) and runs the
-// quiet second market generation.
+// window can tell that the program is ending).
 
 #include <QObject>
 #include <QPointer>
@@ -89,28 +88,16 @@ class WindowRegistry : public QObject {
     void EndProgram();
     bool Quitting() const { return quitting_; }
 
-    // Waits `seconds` while events run (see Pause.h).
-    void Pause(double seconds);
-
-    // The quiet second run of the market generation, once per run, half a
-    // second after the first request.
-    void ScheduleSecondGeneration();
-    int SecondGenerationsRun() const { return secondGenerationsRun_; }
-    // A life was loaded from the store: its second generation is done or
-    // still to come, whatever this run did before; a pending one is dropped.
-    void ResumeSecondGeneration(bool done);
-
-    // Seams: how the program ends and how a pause waits. The application
-    // leaves the defaults; a test may record the end or shorten the pauses.
+    // Seam: how the program ends. The application leaves the default; a
+    // test may record the end instead.
     std::function<void()> endProgram;
-    std::function<void(double)> pause;
 
     // The game music, owned by the application and outliving every window;
     // nullptr when the game runs without music.
     GameMusic* music = nullptr;
 
     // The saved lives, owned by the application; nullptr when the game runs
-    // without them. Saves wait while the second generation is pending.
+    // without them.
     SavedLives* lives = nullptr;
 
   private:
@@ -143,15 +130,11 @@ class WindowRegistry : public QObject {
     }
 
     void Adopt(std::type_index type, QWidget* window, bool escapeCloses);
-    void RunSecondGeneration();
 
     Game& game_;
     GameSignals signals_;
     std::map<std::type_index, QPointer<QWidget>> windows_;
     bool quitting_ = false;
-    bool secondGenerationScheduled_ = false;
-    int secondGenerationTurn_ = 0;  // a pending run of an earlier turn is dropped
-    int secondGenerationsRun_ = 0;
 };
 
 // Moves a window to the middle of the screen it is on.

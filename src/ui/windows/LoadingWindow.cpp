@@ -1,10 +1,8 @@
 #include "ui/windows/LoadingWindow.h"
 
 #include <QCloseEvent>
-#include <QPointer>
 
-#include "market/Generator.h"
-#include "market/Listings.h"
+#include "market/Generation.h"
 #include "state/GameState.h"
 #include "ui/shell/Pictures.h"
 #include "ui/shell/PlainText.h"
@@ -33,15 +31,15 @@ LoadingWindow::LoadingWindow(WindowRegistry& registry)
     if (!state.HouseCatCount) InitDefaults(state);
 
     timer1_->setObjectName("Timer1");
-    timer1_->setInterval(500);
+    timer1_->setSingleShot(true);
     connect(timer1_, &QTimer::timeout, this, &LoadingWindow::Timer1Tick);
-    timer1_->start();
+    timer1_->start(kFirstTick);
 }
 
 LoadingWindow::~LoadingWindow() = default;
 
 void LoadingWindow::closeEvent(QCloseEvent* event) {
-    if (!handedOver_ && !registry_.Quitting()) {
+    if (step_ != Step::HandedOver && !registry_.Quitting()) {
         event->ignore();
         return;
     }
@@ -49,34 +47,56 @@ void LoadingWindow::closeEvent(QCloseEvent* event) {
 }
 
 void LoadingWindow::Timer1Tick() {
-    // One generation per window, however the ticks arrive.
     timer1_->stop();
-    if (started_) return;
-    started_ = true;
+    if (registry_.Quitting()) return;
+    switch (step_) {
+        case Step::Building:
+            BuildToNextWait();
+            break;
+        case Step::Launching:
+            HandOver();
+            break;
+        case Step::HandedOver:
+            break;
+    }
+}
 
-    QPointer<LoadingWindow> self(this);
-    WindowRegistry& registry = registry_;
-    Game& game = registry.game();
-    const int size = static_cast<int>(game.state.MarketSize.value_or(80));
-    for (int i = 0; i <= size; ++i) {
-        const ListingValues values = BuildVars(game);
-        WriteHouseFile(game, values, static_cast<std::int64_t>(i));
-        if (PausesAfterListing(i)) {
-            registry.Pause(0.1);
-            if (!self || registry.Quitting()) return;
+void LoadingWindow::BuildToNextWait() {
+    Game& game = registry_.game();
+    if (waitedAfter_) ShowProgress(*waitedAfter_);
+    waitedAfter_.reset();
+    const int last = LastListingNumber(game.state);
+    while (next_ <= last) {
+        const int listing = next_++;
+        GenerateListing(game, listing);
+        if (PausesAfterListing(listing)) {
+            waitedAfter_ = listing;
+            Wait();
+            return;
         }
-        ui_->Status->setText(QStringLiteral("Building virtual real estate %1 ...").arg(i));
+        ShowProgress(listing);
     }
     ui_->Status->setText(QStringLiteral("Launching trainer.."));
-    registry.Pause(0.1);
-    if (!self || registry.Quitting()) return;
+    step_ = Step::Launching;
+    Wait();
+}
 
-    if (game.state.MarketBuilt != "TRUE" && !registry.IsShowing<NewGameWindow>()) {
-        registry.ShowUnlessShowing<NewGameWindow>();
+void LoadingWindow::HandOver() {
+    Game& game = registry_.game();
+    if (game.state.MarketBuilt != "TRUE" && !registry_.IsShowing<NewGameWindow>()) {
+        registry_.ShowUnlessShowing<NewGameWindow>();
     }
     game.state.MarketBuilt = "TRUE";
-    handedOver_ = true;
+    step_ = Step::HandedOver;
     close();
+}
+
+void LoadingWindow::ShowProgress(int listing) {
+    ui_->Status->setText(QStringLiteral("Building virtual real estate %1 ...").arg(listing));
+}
+
+void LoadingWindow::Wait() {
+    timer1_->start(wait_);
 }
 
 }  // namespace deedwell::ui

@@ -218,12 +218,9 @@ void MainScreen::DrawCharts() {
 }
 
 void MainScreen::NextMonthClick() {
-    if (monthRunning_) return;
-    monthRunning_ = true;
     QPointer<MainScreen> self(this);
-    NextMonth(registry_.game());
-    if (!self) return;
-    monthRunning_ = false;
+    // A press while the month's boxes are up is ignored by the month itself.
+    if (!NextMonth(registry_.game()) || !self) return;
     // The month's last steps (offers, goals, repair requests) come after its
     // own refresh of this screen.
     if (!registry_.Quitting()) Draw();

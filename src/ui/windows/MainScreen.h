@@ -95,7 +95,6 @@ class MainScreen : public QWidget {
     QTimer* soundTimer_ = nullptr;  // only when the game has music
     QTimer* musicWait_ = nullptr;   // the 5 seconds before each start
     std::unique_ptr<SoundSystem> sound_;
-    bool monthRunning_ = false;
 };
 
 }  // namespace deedwell::ui

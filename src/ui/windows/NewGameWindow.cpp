@@ -119,7 +119,6 @@ void NewGameWindow::ContinueLife() {
         return;
     }
     started_ = true;
-    registry_.ResumeSecondGeneration(SecondGenerationDone(registry_.game()));
     registry_.GameReplaced();
     // No add-on chooser: the life was set up when it began.
     registry_.ShowUnlessShowing<MainScreen>();

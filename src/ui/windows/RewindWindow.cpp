@@ -136,8 +136,6 @@ void RewindWindow::GoBackClick() {
 }
 
 void RewindWindow::AfterLoad() {
-    Game& game = registry_.game();
-    registry_.ResumeSecondGeneration(SecondGenerationDone(game));
     // Every window that showed the life as it was closes or reloads, this
     // one among them.
     registry_.GameReplaced();

@@ -16,10 +16,6 @@ void QtScreens::ShowHomeWindow() {
     if (registry_) registry_->ShowUnlessShowing<HomeWindow>();
 }
 
-void QtScreens::ScheduleSecondGeneration() {
-    if (registry_) registry_->ScheduleSecondGeneration();
-}
-
 }  // namespace deedwell::ui
 
 namespace deedwell::ui {

@@ -17,7 +17,6 @@ class QtScreens : public Screens {
 
     void GameChanged(Change what) override;
     void ShowHomeWindow() override;
-    void ScheduleSecondGeneration() override;
     void ShowHint(const std::string& title, const std::string& text) override;
     void ShowGoalWindow(bool won, const std::string& text) override;
 

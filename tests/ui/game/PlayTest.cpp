@@ -69,6 +69,8 @@ TEST(Play, FromTheNewGameThroughRentingToTheThirdMonth) {
         cash = Int(cash) + 1500 - livingCost;
         EXPECT_EQ(TextOf(screen, "CurrentDateDisplay"), month);
         EXPECT_EQ(TextOf(screen, "CashBar"), Format(cash, "$###,###")) << month;
+        // The first accepted month ran the quiet second market generation.
+        EXPECT_TRUE(g.game.state.SecondGenerationRun) << month;
     }
     EXPECT_EQ(g.game.state.Cash, cash);
     EXPECT_EQ(TextOf(screen, "VarLabel_2"), Format(cash + 1, "$###,###,###"));
@@ -78,8 +80,6 @@ TEST(Play, FromTheNewGameThroughRentingToTheThirdMonth) {
     EXPECT_EQ(TextOf(screen, "CF"), "$" + Format(1500 - livingCost, "#,###"));
     EXPECT_EQ(TextOf(screen, "Label8"), "$");
     EXPECT_EQ(g.endRequests, 0);
-    // The first accepted month asked for the quiet second market run.
-    QTRY_COMPARE(g.registry.SecondGenerationsRun(), 1);
 }
 
 }  // namespace

@@ -108,10 +108,11 @@ void Play(SavingGame& g, MainScreen* screen, int months) {
     for (int i = 0; i < months; ++i) PlayMonth(g, screen);
 }
 
-// The first month, and the quiet market generation it asks for.
+// The first month, and the quiet market generation it runs.
 void PlayFirstMonth(SavingGame& g, MainScreen* screen) {
+    EXPECT_FALSE(g.game.state.SecondGenerationRun);
     PlayMonth(g, screen);
-    QTRY_COMPARE(g.registry.SecondGenerationsRun(), 1);
+    EXPECT_TRUE(g.game.state.SecondGenerationRun);
 }
 
 std::string ReadFile(const fs::path& file) {
@@ -215,12 +216,34 @@ TEST_F(SavedLivesUi, ContinueOpensTheSavedLifeAndPlaysOnAsTheLifePlayedStraight)
     EXPECT_TRUE(SameLife(WriteSnapshot(c.game), saved));
     EXPECT_EQ(Shown(screen), shownWhenLeft);
     EXPECT_EQ(c.endRequests, 0);
+    // The market's second generation was part of the life already: it does
+    // not run again, or the life would part from the straight one.
+    EXPECT_TRUE(c.game.state.SecondGenerationRun);
 
     Play(c, screen, kAfter);
-    // The market's second generation was part of the life already.
-    QTest::qWait(700);
-    EXPECT_EQ(c.registry.SecondGenerationsRun(), 0);
     EXPECT_TRUE(SameLife(WriteSnapshot(c.game), straight));
+}
+
+// The program ended the moment the first month is over: the month's save
+// was made at once and holds the market the quiet generation drew and the
+// flag that it ran, so the life continues from that month and never runs
+// it again.
+TEST_F(SavedLivesUi, QuittingRightAfterTheFirstMonthKeepsThatMonth) {
+    std::string afterFirstMonth;
+    {
+        SavingGame a(store);
+        MainScreen* screen = StartRobinsLife(a);
+        PlayFirstMonth(a, screen);
+        afterFirstMonth = WriteSnapshot(a.game);
+    }  // the program ends here, with no event handled after the click
+
+    SavingGame b(store);
+    NewGameWindow* newGame = b.registry.ShowUnlessShowing<NewGameWindow>();
+    Click(newGame, "ContinueLife");
+    b.Settle();
+    ASSERT_TRUE(b.registry.IsShowing<MainScreen>());
+    EXPECT_TRUE(SameLife(WriteSnapshot(b.game), afterFirstMonth));
+    EXPECT_TRUE(b.game.state.SecondGenerationRun);
 }
 
 TEST_F(SavedLivesUi, TheNewGameWindowListsTheLastTenLivesNewestFirst) {
@@ -350,7 +373,6 @@ TEST_F(SavedLivesUi, GoBackListsTheMonthsAndPlaysAgainFromThePickedOne) {
     ASSERT_TRUE(SameLife(WriteSnapshot(g.game), months[3]));
     Play(g, screen, 5);
     EXPECT_TRUE(SameLife(WriteSnapshot(g.game), head));
-    EXPECT_EQ(g.registry.SecondGenerationsRun(), 1);
 }
 
 // Going back, or taking up a line again, closes every window that showed

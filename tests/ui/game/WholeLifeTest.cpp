@@ -125,8 +125,7 @@ TEST(WholeLife, FromTheSplashToTheGoal) {
     splash->Timer1Tick();
     LoadingWindow* loading = g.registry.Find<LoadingWindow>();
     ASSERT_NE(loading, nullptr);
-    loading->Timer1Tick();
-    EXPECT_EQ(g.pauses, std::vector<double>(8, 0.1));
+    EXPECT_EQ(RunLoadingWindow(loading).size(), 8u);
     NewGameWindow* newGame = g.registry.Find<NewGameWindow>();
     ASSERT_NE(newGame, nullptr);
 
@@ -167,10 +166,10 @@ TEST(WholeLife, FromTheSplashToTheGoal) {
     EXPECT_FALSE(Control<QLabel>(screen, "HOMELESSPIC")->isVisible());
 
     // ---- saving for a down payment -----------------------------------------
-    // The first month also starts the quiet second market run; let it finish
-    // before any draw is scripted.
+    // The first month also runs the quiet second market generation, before
+    // any draw is scripted.
     g.NextMonth();
-    QTRY_COMPARE(g.registry.SecondGenerationsRun(), 1);
+    EXPECT_TRUE(g.game.state.SecondGenerationRun);
     bool toldEnoughSaved = false;
     while (g.Cash() < 25000) {
         const double before = g.Cash();

@@ -10,10 +10,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -31,7 +33,6 @@
 #include "support/Fakes.h"
 #include "support/Homes.h"
 #include "ui/shell/DataRoot.h"
-#include "ui/shell/Pause.h"
 #include "ui/shell/SavedLives.h"
 #include "ui/shell/Style.h"
 #include "ui/shell/SystemClock.h"
@@ -362,13 +363,13 @@ int main(int argc, char** argv) {
     // Its hand-over, not a close: a splash closed early ends the program.
     registry.Find<ui::SplashWindow>()->Timer1Tick();
 
-    ui::LoadingWindow* loading = registry.Find<ui::LoadingWindow>();
-    registry.pause = [&](double seconds) {
-        static int pauses = 0;
-        if (++pauses == 2) Shot(loading, "loading");
-        ui::Pause(seconds);
-    };
+    // Two steps in, held there for its picture, then on to its end.
+    QPointer<ui::LoadingWindow> loading = registry.Find<ui::LoadingWindow>();
+    loading->SetWait(std::chrono::minutes(1));
     loading->Timer1Tick();
+    loading->Timer1Tick();
+    Shot(loading, "loading");
+    while (loading && loading->isVisible()) loading->Timer1Tick();
 
     auto* newGame = registry.Find<ui::NewGameWindow>();
     qobject_cast<QLineEdit*>(Child(newGame, "Text1"))->setText("Robin");

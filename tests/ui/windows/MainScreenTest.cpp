@@ -5,6 +5,7 @@
 #include <QListView>
 
 #include "UiFixture.h"
+#include "simulation/MonthFixture.h"
 #include "state/NewGame.h"
 #include "ui/widgets/BarChart.h"
 #include "ui/windows/HomeWindow.h"
@@ -59,6 +60,28 @@ TEST(MainScreen, ShowsTheNewLife) {
     auto* plan = Control<BarChart>(screen, "PLANCHART");
     EXPECT_DOUBLE_EQ(plan->BarAt(0).value, 0);
     EXPECT_DOUBLE_EQ(plan->BarAt(1).value, 25);
+}
+
+// A box of the month lets the player reach "NEXT MONTH" again: that press
+// is ignored, the month runs once, and the press after it runs again.
+TEST(MainScreen, APressWhileAMonthsBoxIsUpIsIgnored) {
+    NewLife g;
+    g.game.state.HasHome = "YES";
+    g.game.state.LivingCost = 1000;
+    AddLoanHome(g.game, 500, 8, 733.76).rent = 0;  // paid off this month: a box
+    int pressesInside = 0;
+    g.shell.dialogs.onShow = [&](const RecordingDialogs::Entry&) {
+        if (pressesInside++ < 3) Click(g.screen, "Command1");
+    };
+
+    Click(g.screen, "Command1");
+    EXPECT_GE(pressesInside, 1);
+    EXPECT_EQ(g.game.state.CurrentMonth, 2);
+    EXPECT_EQ(TextOf(g.screen, "CurrentDateDisplay"), "February 2026");
+
+    g.shell.dialogs.onShow = nullptr;
+    Click(g.screen, "Command1");
+    EXPECT_EQ(TextOf(g.screen, "CurrentDateDisplay"), "March 2026");
 }
 
 TEST(MainScreen, EveryButtonIsThereAndEnabled) {

@@ -337,12 +337,14 @@ TEST(MainScreenMusic, StartsAfterTheWaitThenEveryThirteenTicks) {
     EXPECT_EQ(g.soundTimer->interval(), kMusicFirstIntervalMs);
     EXPECT_TRUE(g.soundTimer->isActive());
 
+    // The wait holds nothing up: no event loop of its own handles events.
+    bool handledInside = false;
+    QTimer::singleShot(0, [&] { handledInside = true; });
     g.screen->SoundSystemTick();
     EXPECT_TRUE(g.wait->isActive());
     g.screen->SoundSystemTick();  // a tick during the wait starts nothing more
     EXPECT_EQ(g.playback.runs, 0);
-    // The wait holds nothing up: no pause with its own event loop.
-    EXPECT_TRUE(g.pauses.empty());
+    EXPECT_FALSE(handledInside);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !g.wait->isActive(); }));
 
     const std::string file = (g.shell.dir.Path() / "RealEstate.mp3").string();

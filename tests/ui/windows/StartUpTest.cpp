@@ -67,25 +67,22 @@ TEST(StartUp, SplashShowsItsPictureThenItsVersion) {
     EXPECT_EQ(splash->size(), size);
 }
 
-TEST(StartUp, LoadingShowsItsProgressAtEachPauseThenOpensTheNewGameOnce) {
+TEST(StartUp, LoadingShowsItsProgressAtEachWaitThenOpensTheNewGameOnce) {
     UiGame g;
     LoadingWindow* loading = g.registry.ShowUnlessShowing<LoadingWindow>();
-    std::vector<std::string> seenAtPauses;
-    g.registry.pause = [&](double seconds) {
-        g.pauses.push_back(seconds);
-        seenAtPauses.push_back(TextOf(loading, "Status"));
-    };
+    auto* timer = Control<QTimer>(loading, "Timer1");
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 500);  // the first step half a second after it opens
 
-    loading->Timer1Tick();
+    const std::vector<LoadingWait> waits = RunLoadingWindow(loading);
 
-    // The window repaints only while it pauses, so these are what the player sees.
-    EXPECT_EQ(seenAtPauses,
-              (std::vector<std::string>{
-                  "Building virtual real estate 49 ...", "Building virtual real estate 54 ...",
-                  "Building virtual real estate 59 ...", "Building virtual real estate 64 ...",
-                  "Building virtual real estate 69 ...", "Building virtual real estate 74 ...",
-                  "Building virtual real estate 79 ...", "Launching trainer.."}));
-    EXPECT_EQ(g.pauses, std::vector<double>(8, 0.1));
+    // The window repaints only while it waits, so these are what the player sees.
+    std::vector<LoadingWait> expected;
+    for (int listing : {49, 54, 59, 64, 69, 74, 79}) {
+        expected.push_back({"Building virtual real estate " + std::to_string(listing) + " ...", 100});
+    }
+    expected.push_back({"Launching trainer..", 100});
+    EXPECT_EQ(waits, expected);
     EXPECT_EQ(g.game.state.MarketBuilt, "TRUE");
     EXPECT_TRUE(g.registry.IsShowing<NewGameWindow>());
     EXPECT_FALSE(g.registry.IsShowing<LoadingWindow>());
@@ -93,55 +90,68 @@ TEST(StartUp, LoadingShowsItsProgressAtEachPauseThenOpensTheNewGameOnce) {
     EXPECT_GT(g.shell.random.asked.size(), 81u);
 }
 
-TEST(StartUp, LoadingWindowCannotBeClosedWhileItGenerates) {
+// A step does its listings and returns: no event is handled in the middle
+// of it, so nothing the player does can come between two listings.
+TEST(StartUp, ALoadingStepHandlesNoEventsInside) {
     UiGame g;
     LoadingWindow* loading = g.registry.ShowUnlessShowing<LoadingWindow>();
-    bool stillShowingAfterClose = false;
-    g.registry.pause = [&](double) {
-        if (g.pauses.empty()) {
-            loading->close();
-            stillShowingAfterClose = loading->isVisible();
-        }
-        g.pauses.push_back(0.1);
-    };
-
-    loading->Timer1Tick();
-
-    EXPECT_TRUE(stillShowingAfterClose);
-    EXPECT_EQ(g.pauses.size(), 8u);  // the generation ran to its end
+    loading->SetWait(std::chrono::minutes(10));  // only this test's ticks
+    for (int step = 0; step < 9; ++step) {
+        SCOPED_TRACE(step);
+        bool ranInside = false;
+        QTimer::singleShot(0, [&] { ranInside = true; });
+        loading->Timer1Tick();
+        EXPECT_FALSE(ranInside);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(ranInside);
+    }
     EXPECT_TRUE(g.registry.IsShowing<NewGameWindow>());
-    EXPECT_EQ(g.endRequests, 0);
+}
+
+// Left to its own timer, the window builds the market and hands over.
+TEST(StartUp, TheLoadingWindowRunsOnItsOwnTimer) {
+    UiGame g;
+    LoadingWindow* loading = g.registry.ShowUnlessShowing<LoadingWindow>();
+    loading->SetWait(std::chrono::milliseconds(1));
+    QTRY_VERIFY_WITH_TIMEOUT(g.registry.IsShowing<NewGameWindow>(), 10000);
+    EXPECT_EQ(g.game.state.MarketBuilt, "TRUE");
+    EXPECT_FALSE(g.registry.IsShowing<LoadingWindow>());
 }
 
 // Closed at any moment before it hands over (before its first tick, or at
-// any of the pauses of the generation), the loading window stays, and the
-// start-up goes on to the new-game window.
+// any of its waits), the loading window stays, and the start-up goes on to
+// the new-game window.
 TEST(EarlyClose, TheLoadingWindowRefusesToCloseAtEveryStage) {
-    constexpr int kBeforeTheFirstTick = -1;
-    for (int stage = kBeforeTheFirstTick; stage < 8; ++stage) {
-        SCOPED_TRACE(stage);
+    constexpr int kBeforeTheFirstTick = 0;
+    for (int steps = kBeforeTheFirstTick; steps <= 8; ++steps) {
+        SCOPED_TRACE(steps);
         UiGame g;
         LoadingWindow* loading = g.registry.ShowUnlessShowing<LoadingWindow>();
-        bool showingAfterClose = false;
-        auto tryToClose = [&] {
-            loading->close();
-            g.Settle();
-            showingAfterClose = g.registry.IsShowing<LoadingWindow>();
-        };
-        g.registry.pause = [&](double seconds) {
-            if (static_cast<int>(g.pauses.size()) == stage) tryToClose();
-            g.pauses.push_back(seconds);
-        };
-        if (stage == kBeforeTheFirstTick) tryToClose();
+        const auto waited = RunLoadingWindow(loading, steps);
+        ASSERT_EQ(waited.size(), static_cast<std::size_t>(steps));
 
-        loading->Timer1Tick();
+        loading->close();
+        g.Settle();
+        EXPECT_TRUE(g.registry.IsShowing<LoadingWindow>());
 
-        EXPECT_TRUE(showingAfterClose);
-        EXPECT_EQ(g.pauses.size(), 8u);
+        EXPECT_EQ(waited.size() + RunLoadingWindow(loading).size(), 8u);
         EXPECT_TRUE(g.registry.IsShowing<NewGameWindow>());
         EXPECT_FALSE(g.registry.IsShowing<LoadingWindow>());
         EXPECT_EQ(g.endRequests, 0);
     }
+}
+
+// The program ending while the window waits: the next tick does nothing.
+TEST(EarlyClose, ALoadingTickAfterTheProgramEndsBuildsNothing) {
+    UiGame g;
+    LoadingWindow* loading = g.registry.ShowUnlessShowing<LoadingWindow>();
+    ASSERT_EQ(RunLoadingWindow(loading, 1).size(), 1u);
+    g.registry.EndProgram();
+    const auto draws = g.shell.random.asked.size();
+    loading->Timer1Tick();
+    EXPECT_EQ(g.shell.random.asked.size(), draws);
+    EXPECT_FALSE(g.registry.IsShowing<NewGameWindow>());
+    EXPECT_EQ(g.game.state.MarketBuilt, "");
 }
 
 TEST(EarlyClose, TheLoadingWindowGoesWhenTheProgramEnds) {
@@ -179,25 +189,9 @@ TEST(EarlyClose, TheSplashClosedBeforeItsTimeEndsTheProgram) {
 TEST(StartUp, ALoadingWindowOfASecondRunDoesNotShowTheNewGameAgain) {
     UiGame g;
     g.game.state.MarketBuilt = "TRUE";
-    g.registry.ShowUnlessShowing<LoadingWindow>()->Timer1Tick();
+    EXPECT_EQ(RunLoadingWindow(g.registry.ShowUnlessShowing<LoadingWindow>()).size(), 8u);
+    EXPECT_FALSE(g.registry.IsShowing<LoadingWindow>());
     EXPECT_FALSE(g.registry.IsShowing<NewGameWindow>());
-}
-
-TEST(StartUp, TheQuietSecondGenerationRunsOncePerRun) {
-    UiGame g;
-    g.game.state.MarketBuilt = "TRUE";
-    g.registry.ScheduleSecondGeneration();
-    g.registry.ScheduleSecondGeneration();
-    EXPECT_EQ(g.registry.SecondGenerationsRun(), 0);  // half a second later, not at once
-
-    const auto drawsBefore = g.shell.random.asked.size();
-    QTRY_COMPARE(g.registry.SecondGenerationsRun(), 1);
-    EXPECT_GT(g.shell.random.asked.size(), drawsBefore + 81);
-    g.registry.ScheduleSecondGeneration();
-    QTest::qWait(700);
-    EXPECT_EQ(g.registry.SecondGenerationsRun(), 1);
-    EXPECT_FALSE(g.registry.IsShowing<NewGameWindow>());
-    EXPECT_TRUE(g.pauses.empty());
 }
 
 TEST(AddOnChooser, ShowsTheStandardGameAndTwoInertAddOns) {
