@@ -127,13 +127,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     if (rental) {
         deedwell::OpenRentWindow(game);
         deedwell::ShowRental(game, 0);
-        if (!deedwell::RentMe(game, 0)) return 0;
+        if (!deedwell::RentMe(game, 0).ShowTo(game.dialogs)) return 0;
     } else {
         deedwell::ShowListing(game, 0);
         const auto banker = deedwell::LoadBanker(game, "0", rateOption, termOption);
-        if (!deedwell::Deal(game, banker.snapshot, rateOption, termOption)) return 0;
+        if (!deedwell::Deal(game, banker.snapshot, rateOption, termOption).ShowTo(game.dialogs))
+            return 0;
         // Living in the new home when its record allows, with friends otherwise.
-        if (!deedwell::LetsMoveIn(game, 0, 0)) s.HasHome = "YES";
+        if (!deedwell::LetsMoveIn(game, 0, 0).ShowTo(game.dialogs)) s.HasHome = "YES";
     }
     CheckMoney(game);
     for (int month = 1; month <= months; ++month) {

@@ -278,33 +278,34 @@ DealTerms TermsOfDeal(const Game& game, const BankerSnapshot& snapshot, const Li
     return terms;
 }
 
-bool Deal(Game& game, const BankerSnapshot& snapshot, int rateOption, int termOption) {
+Outcome Deal(Game& game, const BankerSnapshot& snapshot, int rateOption, int termOption) {
+    Outcome outcome;
     // The browser stays usable while the banker is open, and the market turns
     // over every month: make sure the house is still the one the player saw.
     if (IsListingNumber(snapshot.listing) && game.ledger.IsOwned(snapshot.listing)) {
-        game.dialogs.ShowMessage(kOwnListingMessage);
-        return false;
+        outcome.told.Message(kOwnListingMessage);
+        return outcome;
     }
     const Listing listing = ReadListing(game.records, snapshot.listing);
     if (!snapshot.usable || !listing.usable) {
-        game.dialogs.ShowMessage(kNotOnMarketMessage);
-        return false;
+        outcome.told.Message(kNotOnMarketMessage);
+        return outcome;
     }
     if (!SameFigures(snapshot, listing)) {
         game.screens.GameChanged(Change::ListingRewritten);
-        game.dialogs.ShowMessage(kChangedMessage);
-        return false;
+        outcome.told.Message(kChangedMessage);
+        return outcome;
     }
 
     const DealTerms terms = TermsOfDeal(game, snapshot, listing, rateOption, termOption);
     if (terms.required > CashOf(game.state)) {
-        game.dialogs.ShowMessage(kNoCashMessage);
-        return false;
+        outcome.told.Message(kNoCashMessage);
+        return outcome;
     }
     CreditCheck(game);
     if (NumberOf(terms.askedPayment) > NumberOf(game.state.PaymentAllowance)) {
-        game.dialogs.ShowMessage(DeniedMessage(game.state.PaymentAllowance));
-        return false;
+        outcome.told.Message(DeniedMessage(game.state.PaymentAllowance));
+        return outcome;
     }
 
     game.state.Cash = AsWritten(CashOf(game.state) - terms.required);
@@ -313,10 +314,11 @@ bool Deal(Game& game, const BankerSnapshot& snapshot, int rateOption, int termOp
 
     game.screens.GameChanged(Change::Figures);
     game.screens.GameChanged(Change::ListingBought);
-    game.dialogs.ShowMessage(kApprovedMessage);
     game.screens.GameChanged(Change::HomeBought);
     game.Changed();
-    return true;
+    outcome.done = true;
+    outcome.told.Message(kApprovedMessage);
+    return outcome;
 }
 
 }  // namespace deedwell

@@ -10,6 +10,7 @@
 
 #include "market/Listings.h"
 #include "state/Game.h"
+#include "state/Told.h"
 
 namespace deedwell {
 
@@ -150,7 +151,10 @@ struct DealTerms {
 DealTerms TermsOfDeal(const Game& game, const BankerSnapshot& snapshot, const Listing& listing,
                       int rateOption, int termOption);
 
-// "DEAL": the whole purchase. Returns whether the home was bought.
-bool Deal(Game& game, const BankerSnapshot& snapshot, int rateOption, int termOption);
+// "DEAL": the whole purchase. Every check comes first, and a refusal changes
+// nothing but hands back why. A purchase pays the cash the banker requires,
+// appends the home, closes the banker and the home window and is saved; then
+// "approved" is handed back, to be shown once the home is the player's.
+Outcome Deal(Game& game, const BankerSnapshot& snapshot, int rateOption, int termOption);
 
 }  // namespace deedwell

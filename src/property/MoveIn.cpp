@@ -82,29 +82,30 @@ UnitList LoadUnits(Game& game, int row) {
     return list;
 }
 
-bool LetsMoveIn(Game& game, int row, int unit) {
+Outcome LetsMoveIn(Game& game, int row, int unit) {
+    Outcome outcome;
     GameState& s = game.state;
     if (!(CashOf(s) > kMoveInCost)) {
-        game.dialogs.ShowMessage(
+        outcome.told.Message(
             "Sorry folks!  Can't move in without a few bucks to pay the trucks and get the lights "
             "turned out.  Better figure something else out.");
-        return false;
+        return outcome;
     }
-    if (!game.ledger.HasRow(row) || unit < 0) return false;
+    if (!game.ledger.HasRow(row) || unit < 0) return outcome;
     const std::size_t r = static_cast<std::size_t>(row);
     const std::size_t u = static_cast<std::size_t>(unit);
-    if (u >= game.ledger.Row(r).units.size()) return false;
+    if (u >= game.ledger.Row(r).units.size()) return outcome;
     if (game.ledger.Row(r).units[u] == UnitState::Rented) {
-        game.dialogs.ShowMessage(
+        outcome.told.Message(
             "Sorry folks!  You already rented this home to a fine good of ruff-necks and they "
             "arent "
             "going anywhere for a while.");
-        return false;
+        return outcome;
     }
     const auto record = ReadHomeRecord(game, game.ledger.Row(r).listing);
     if (!record) {
-        game.dialogs.ShowMessage(kUnreadableHomeMessage);
-        return false;
+        outcome.told.Message(kUnreadableHomeMessage);
+        return outcome;
     }
 
     VacateLivingUnits(game);
@@ -118,11 +119,12 @@ bool LetsMoveIn(Game& game, int row, int unit) {
     s.HomePicture = OwnedHomePicture(game, row);
     s.Cash = CashOf(s) - kMoveInCost;
     BookMovingCost(game, kMoveInCost);
-    game.dialogs.ShowMessage("Enjoy your move!");
     game.screens.GameChanged(Change::Figures);
     game.screens.GameChanged(Change::Residence);
     game.Changed();
-    return true;
+    outcome.done = true;
+    outcome.told.Message("Enjoy your move!");
+    return outcome;
 }
 
 void VacateLivingUnits(Game& game) {

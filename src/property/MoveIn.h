@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "state/Game.h"
+#include "state/Told.h"
 
 namespace deedwell {
 
@@ -53,10 +54,11 @@ UnitList LoadUnits(Game& game, int row);
 // no unit or a row or unit not in the ledger (silently), a "RENTED" unit, a
 // listing record without a number SF, a whole UNITS of 1 or more, a number
 // ERENT and an ADDRESS ("The records for this home cannot be read."); each
-// changes nothing. Otherwise moves the player in, takes $1000, says "Enjoy
-// your move!", refreshes the main screen and the home window, and returns
-// true: the unit window must close.
-bool LetsMoveIn(Game& game, int row, int unit);
+// changes nothing and hands back its message, if any. Otherwise moves the
+// player in, takes $1000, refreshes the main screen and the home window,
+// saves the game and hands back "Enjoy your move!"; done means the unit window
+// must close.
+Outcome LetsMoveIn(Game& game, int row, int unit);
 inline constexpr const char* kUnreadableHomeMessage = "The records for this home cannot be read.";
 
 // VacateLivingUnits: every "LIVING" unit in the ledger becomes "UNRENTED".

@@ -96,15 +96,16 @@ RentalView ShowRental(const Game& game, int position) {
     return view;
 }
 
-bool RentMe(Game& game, int position) {
+Outcome RentMe(Game& game, int position) {
+    Outcome outcome;
     const Rental r = ReadRental(game, position);
-    if (!r.Rentable()) return false;
+    if (!r.Rentable()) return outcome;
     GameState& s = game.state;
     const double cost = 2 * r.Rent() + kMovingExpense;
     if (!(CashOf(s) > cost)) {
-        game.dialogs.ShowMessage(
+        outcome.told.Message(
             "You do not have enough cash to rent and move into this home at this time.");
-        return false;
+        return outcome;
     }
     const double utilities = r.Sf() * RateOf(s);
     s.Cash = CashOf(s) - cost;
@@ -118,11 +119,12 @@ bool RentMe(Game& game, int position) {
     s.HasHome = "YES";
     // Every change is made before either window redraws.
     game.screens.GameChanged(Change::Residence);
-    game.dialogs.ShowMessage("Congratulations on your new home!");
     game.screens.GameChanged(Change::Figures);
     HintRented(game);
     game.Changed();
-    return true;
+    outcome.done = true;
+    outcome.told.Message("Congratulations on your new home!");
+    return outcome;
 }
 
 }  // namespace deedwell

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "state/Game.h"
+#include "state/Told.h"
 
 namespace deedwell {
 
@@ -50,9 +51,9 @@ RentalView ShowRental(const Game& game, int position);
 // above the cost to move in ("You do not have enough cash to rent and move
 // into this home at this time."). Otherwise takes the cost, sets the living
 // figures, HomePicture and HasHome, refreshes the home window and the main
-// screen, says "Congratulations on your new home!" and marks the first rent
-// done. Returns true when the rent window must close. A position without a
-// rentable record does nothing and returns false.
-bool RentMe(Game& game, int position);
+// screen, marks the first rent done (its hint) and saves the game; then hands
+// back "Congratulations on your new home!". Done means the rent window must
+// close. A position without a rentable record does and tells nothing.
+Outcome RentMe(Game& game, int position);
 
 }  // namespace deedwell

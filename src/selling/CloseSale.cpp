@@ -11,8 +11,9 @@ std::string SoldMessage(const std::string& address) {
     return "Your house on " + address + " has sold!";
 }
 
-bool CloseSale(Game& game, std::size_t row, double price) {
-    if (row >= game.ledger.Count()) return false;
+Outcome CloseSale(Game& game, std::size_t row, double price) {
+    Outcome outcome;
+    if (row >= game.ledger.Count()) return outcome;
     const std::string listing = game.ledger.Row(row).listing;
     const std::string address = game.records.ReadListingValue("ADDRESS", listing);
 
@@ -21,7 +22,6 @@ bool CloseSale(Game& game, std::size_t row, double price) {
     // The home's units and tenants go with its row; later rows move up.
     game.ledger.Remove(row);
     game.screens.GameChanged(Change::Figures);
-    game.dialogs.ShowPlain(SoldMessage(address));
 
     // The number is no longer owned, so the market may take it back.
     const ListingValues house = BuildVars(game);
@@ -30,7 +30,9 @@ bool CloseSale(Game& game, std::size_t row, double price) {
     // The sale used the generator: the life's second generation, if still
     // to come (a sale before the first month).
     RunSecondGeneration(game);
-    return true;
+    outcome.done = true;
+    outcome.told.Plain(SoldMessage(address));
+    return outcome;
 }
 
 }  // namespace deedwell

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "state/Game.h"
+#include "state/Told.h"
 
 namespace deedwell {
 
@@ -23,13 +24,13 @@ std::string SoldMessage(const std::string& address);
 
 // CloseSale for ledger row `row` at `price`, in this order: the ADDRESS of
 // the home's listing is read; Cash += price - FINDATA(1)(row); the row is
-// removed; the windows are told the figures changed; the plain "Deedwell"
-// box says the house has sold; a new house is generated (BuildVars) and handed
-// to WriteHouseFile for the sold listing number; the windows are told the
-// homes were renumbered, and those that hold ledger rows close; the life's
-// quiet second market generation runs if it is still to come
-// (RunSecondGeneration). Returns false, changing nothing, for a row not in
-// the ledger.
-bool CloseSale(Game& game, std::size_t row, double price);
+// removed; the windows are told the figures changed; a new house is generated
+// (BuildVars) and handed to WriteHouseFile for the sold listing number; the
+// windows are told the homes were renumbered, and those that hold ledger rows
+// close; the life's quiet second market generation runs if it is still to
+// come (RunSecondGeneration). Hands back the plain "Deedwell" box saying the
+// house has sold, to be shown once the sale is whole. Not done, changing and
+// telling nothing, for a row not in the ledger.
+Outcome CloseSale(Game& game, std::size_t row, double price);
 
 }  // namespace deedwell

@@ -102,15 +102,16 @@ std::optional<OfferView> OpenNextOffer(Game& game) {
     return opened;
 }
 
-bool AcceptOffer(Game& game, const OfferView& view) {
+Outcome AcceptOffer(Game& game, const OfferView& view) {
     // The window holds its home by row; a row that has gone, or now holds
     // another home, is not sold.
-    if (view.row >= game.ledger.Count()) return false;
-    if (game.ledger.Row(view.row).listing != view.listing) return false;
-    const bool sold = CloseSale(game, view.row, NumberOf(view.PendingOFfer));
+    if (view.row >= game.ledger.Count()) return {};
+    if (game.ledger.Row(view.row).listing != view.listing) return {};
+    Outcome sale = CloseSale(game, view.row, NumberOf(view.PendingOFfer));
     CheckForOffers(game);
-    if (sold) game.Changed();
-    return sold;
+    // Saved before the player hears of it: the sold box finds it kept.
+    if (sale.done) game.Changed();
+    return sale;
 }
 
 }  // namespace deedwell

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "state/Game.h"
+#include "state/Told.h"
 
 namespace deedwell {
 
@@ -109,11 +110,13 @@ std::optional<OfferView> OpenNextOffer(Game& game);
 bool ShowOfferHome(Game& game, OfferView& view);
 
 // "Accept Offer": sells the offer's home at the offer price (CloseSale), then
-// refreshes the offers indicator. The offer window closes afterwards whatever
-// the result. Refuses, changing nothing, when the row is no longer in the
-// ledger or no longer holds the offer's home. Returns whether the home sold.
+// refreshes the offers indicator and saves the game; hands back whether the
+// home sold and the sold box, for the window to show after. The offer window
+// closes afterwards whatever the result. Refuses, changing and telling
+// nothing, when the row is no longer in the ledger or no longer holds the
+// offer's home.
 // "Decline Offer", and closing the window any other way, need no rule: the
 // offer was used up when it was opened.
-bool AcceptOffer(Game& game, const OfferView& view);
+Outcome AcceptOffer(Game& game, const OfferView& view);
 
 }  // namespace deedwell

@@ -27,7 +27,7 @@ protected:
 
     bool Buy(const std::string& listing, int rateOption = k8Percent, int termOption = k30Years) {
         const BankerView view = LoadBanker(t.game, listing, rateOption, termOption);
-        return Deal(t.game, view.snapshot, rateOption, termOption);
+        return Deal(t.game, view.snapshot, rateOption, termOption).ShowTo(t.game.dialogs);
     }
 
     // A refused deal changes nothing.
@@ -176,7 +176,7 @@ TEST_F(BankerTest, DealBuysTheBankersHouseNotTheBrowsersHouse) {
     BrowseTo(t.game, 1);  // the browser moves on to listing 6
     ASSERT_EQ(t.game.state.CurrentHouseNo, "6");
 
-    ASSERT_TRUE(Deal(t.game, view.snapshot, k8Percent, k30Years));
+    ASSERT_TRUE(Deal(t.game, view.snapshot, k8Percent, k30Years).ShowTo(t.game.dialogs));
     const OwnedHome& home = t.game.ledger.Row(0);
     EXPECT_EQ(home.listing, "5");
     EXPECT_EQ(home.units.size(), 2u);
@@ -185,11 +185,11 @@ TEST_F(BankerTest, DealBuysTheBankersHouseNotTheBrowsersHouse) {
 
 TEST_F(BankerTest, AHouseCannotBeBoughtTwice) {
     const BankerView view = LoadBanker(t.game, "5", k8Percent, k30Years);
-    ASSERT_TRUE(Deal(t.game, view.snapshot, k8Percent, k30Years));
+    ASSERT_TRUE(Deal(t.game, view.snapshot, k8Percent, k30Years).ShowTo(t.game.dialogs));
     const double cash = CashOf(t.game.state);
     t.dialogs.shown.clear();
 
-    EXPECT_FALSE(Deal(t.game, view.snapshot, k8Percent, k30Years));
+    EXPECT_FALSE(Deal(t.game, view.snapshot, k8Percent, k30Years).ShowTo(t.game.dialogs));
     EXPECT_EQ(t.dialogs.Texts(), (std::vector<std::string>{kOwned}));
     EXPECT_EQ(t.game.ledger.Count(), 1u);
     EXPECT_EQ(CashOf(t.game.state), cash);
@@ -209,7 +209,7 @@ TEST_F(BankerTest, AListingRewrittenSinceTheBankerOpenedIsRefusedAndReloaded) {
         const BankerView view = LoadBanker(t.game, "5", k8Percent, k30Years);
         WriteListing(t, "5", With(SampleHouse(), change.key, change.value));
 
-        EXPECT_FALSE(Deal(t.game, view.snapshot, k8Percent, k30Years));
+        EXPECT_FALSE(Deal(t.game, view.snapshot, k8Percent, k30Years).ShowTo(t.game.dialogs));
         EXPECT_EQ(t.dialogs.Texts(), (std::vector<std::string>{kChanged}));
         EXPECT_EQ(t.screens.requests, (std::vector<std::string>{"ListingRewritten"}));
         ExpectNothingChanged(30000);
@@ -250,7 +250,7 @@ TEST_F(BankerTest, BrokenOrMissingListingsAreNotForSale) {
 TEST_F(BankerTest, AListingGoneSinceTheBankerOpenedIsRefused) {
     const BankerView view = LoadBanker(t.game, "5", k8Percent, k30Years);
     std::filesystem::remove(t.records.ListingPath("5"));
-    EXPECT_FALSE(Deal(t.game, view.snapshot, k8Percent, k30Years));
+    EXPECT_FALSE(Deal(t.game, view.snapshot, k8Percent, k30Years).ShowTo(t.game.dialogs));
     EXPECT_EQ(t.dialogs.Texts(), (std::vector<std::string>{kGone}));
     ExpectNothingChanged(30000);
 }

@@ -54,7 +54,7 @@ TEST_P(DealPrediction, TheMonthAfterBuyingIsThePredictedOne) {
 
     const double cashBefore = CashOf(t.game.state);
     const BankerView view = LoadBanker(t.game, "5", c.option, k30Years);
-    ASSERT_TRUE(Deal(t.game, view.snapshot, c.option, k30Years));
+    ASSERT_TRUE(Deal(t.game, view.snapshot, c.option, k30Years).ShowTo(t.game.dialogs));
     EXPECT_EQ(CashOf(t.game.state), cashBefore - a.cashNeeded);
     EXPECT_EQ(t.game.ledger.Row(0).payment, a.payment);
     EXPECT_EQ(t.game.ledger.Row(0).rate, c.rate);

@@ -46,7 +46,8 @@ std::vector<ActionCase> Cases() {
                  if (g.ledger.IsOwned(listing)) continue;
                  const BankerView view = LoadBanker(g, listing, 0, 0);
                  // The bank may say no; a refusal tells the journal nothing.
-                 if (view.snapshot.usable && Deal(g, view.snapshot, 0, 0)) return true;
+                 if (view.snapshot.usable && Deal(g, view.snapshot, 0, 0).ShowTo(g.dialogs))
+                     return true;
              }
              return false;
          }},
@@ -54,7 +55,7 @@ std::vector<ActionCase> Cases() {
          [](Game& g) {
              BankerSnapshot owned;
              owned.listing = g.ledger.Row(0).listing;
-             return Deal(g, owned, 0, 0);
+             return Deal(g, owned, 0, 0).ShowTo(g.dialogs);
          },
          false},
         {"equity loan", none,
@@ -77,9 +78,9 @@ std::vector<ActionCase> Cases() {
          [](Game& g) { return UpgradeBathroom(g, 0).ShowTo(g.dialogs); }, false},
         {"major repair", [](Game& g) { g.ledger.Row(0).Major(13) = true; },
          [](Game& g) { return MajorRepair(g, 0, 1).ShowTo(g.dialogs); }},
-        {"rent", none, [](Game& g) { return RentMe(g, 1); }},
+        {"rent", none, [](Game& g) { return RentMe(g, 1).ShowTo(g.dialogs); }},
         {"move in", [](Game& g) { g.ledger.Row(0).units.assign(g.ledger.Row(0).units.size(), UnitState::Unrented); },
-         [](Game& g) { return LetsMoveIn(g, 0, 0); }},
+         [](Game& g) { return LetsMoveIn(g, 0, 0).ShowTo(g.dialogs); }},
         {"up for sale", none, [](Game& g) { return PutHouseUpForSale(g, 0); }},
         {"off the market", none, [](Game& g) { return TakeHouseOffMarket(g, 0); }},
         {"open an offer",
@@ -134,7 +135,7 @@ TEST(Journal, ASaleTellsItOnceAfterTheOffersIndicatorIsRedrawn) {
     const OfferView offer = PendingOffer(life.game);
     RecordingJournal journal;
     life.game.SetJournal(journal);
-    ASSERT_TRUE(AcceptOffer(life.game, offer));
+    ASSERT_TRUE(AcceptOffer(life.game, offer).ShowTo(life.game.dialogs));
     ASSERT_EQ(journal.seen.size(), 1u);
     EXPECT_EQ(journal.seen[0], WriteSnapshot(life.game));
 }

@@ -67,7 +67,7 @@ struct PlayedLife {
         game.state.Cash = 400000;
         game.state.MarketBuilt = "TRUE";
         ASSERT_GT(OpenRentWindow(game), 0);
-        ASSERT_TRUE(RentMe(game, 0));
+        ASSERT_TRUE(RentMe(game, 0).ShowTo(game.dialogs));
     }
 
     // Months since the start, from the calendar: the same in a resumed life.
@@ -79,14 +79,15 @@ struct PlayedLife {
     // The player's habits for one month, then "NEXT MONTH".
     void PlayMonth() {
         const int m = MonthNumber();
-        while (const auto offer = OpenNextOffer(game)) AcceptOffer(game, *offer);
+        while (const auto offer = OpenNextOffer(game))
+            AcceptOffer(game, *offer).ShowTo(game.dialogs);
         if (m % 6 == 0) PayAllAlerts(game);
         if (game.ledger.Count() < 12) {
             const std::string n = std::to_string((m * 7) % 80);
             if (!game.ledger.IsOwned(n)) {
                 const BankerView view = LoadBanker(game, n, 0, 0);
                 if (view.snapshot.usable && !view.requiredAboveCash) {
-                    Deal(game, view.snapshot, 0, 0);
+                    Deal(game, view.snapshot, 0, 0).ShowTo(game.dialogs);
                 }
             }
         }
@@ -104,7 +105,8 @@ struct PlayedLife {
             }
             if (m == 20) {
                 const UnitList units = LoadUnits(game, static_cast<int>(row));
-                if (units.selected >= 0) LetsMoveIn(game, static_cast<int>(row), units.selected);
+                if (units.selected >= 0)
+                    LetsMoveIn(game, static_cast<int>(row), units.selected).ShowTo(game.dialogs);
             }
         }
         ASSERT_TRUE(NextMonth(game));

@@ -45,7 +45,7 @@ TEST_F(MoveInTest, MovingIntoADuplexUnit) {
     EXPECT_EQ(list.selected, 1);
     EXPECT_EQ(s.CurrentUnitRow, 0);
 
-    ASSERT_TRUE(LetsMoveIn(t.game, 0, list.selected));
+    ASSERT_TRUE(LetsMoveIn(t.game, 0, list.selected).ShowTo(t.game.dialogs));
     EXPECT_EQ(Units(0), (std::vector<UnitState>{UnitState::Rented, UnitState::Living}));
     EXPECT_EQ(s.HomeUtilities, 450);
     EXPECT_EQ(s.LivingCost, 1150);
@@ -71,7 +71,7 @@ TEST_F(MoveInTest, MovingIntoADuplexUnit) {
 
 TEST_F(MoveInTest, CashMustBeAboveAThousand) {
     s.Cash = 1000;
-    EXPECT_FALSE(LetsMoveIn(t.game, 1, 0));
+    EXPECT_FALSE(LetsMoveIn(t.game, 1, 0).ShowTo(t.game.dialogs));
     EXPECT_EQ(t.dialogs.Texts(),
               std::vector<std::string>{
                   "Sorry folks!  Can't move in without a few bucks to pay the trucks "
@@ -80,20 +80,20 @@ TEST_F(MoveInTest, CashMustBeAboveAThousand) {
     EXPECT_EQ(s.HasHome, "NO");
 
     s.Cash = 1001;
-    EXPECT_TRUE(LetsMoveIn(t.game, 1, 0));
+    EXPECT_TRUE(LetsMoveIn(t.game, 1, 0).ShowTo(t.game.dialogs));
     EXPECT_EQ(CashOf(s), 1);
 }
 
 TEST_F(MoveInTest, MovingFromOneHomeToAnother) {
-    ASSERT_TRUE(LetsMoveIn(t.game, 0, 1));
-    ASSERT_TRUE(LetsMoveIn(t.game, 1, 0));
+    ASSERT_TRUE(LetsMoveIn(t.game, 0, 1).ShowTo(t.game.dialogs));
+    ASSERT_TRUE(LetsMoveIn(t.game, 1, 0).ShowTo(t.game.dialogs));
     EXPECT_EQ(Units(0), (std::vector<UnitState>{UnitState::Rented, UnitState::Unrented}));
     EXPECT_EQ(Units(1), std::vector<UnitState>{UnitState::Living});
     EXPECT_EQ(s.LivingCost, 900 + 600);
     EXPECT_EQ(CashOf(s), 3000);
 
     // The same unit again is a full move once more.
-    ASSERT_TRUE(LetsMoveIn(t.game, 1, 0));
+    ASSERT_TRUE(LetsMoveIn(t.game, 1, 0).ShowTo(t.game.dialogs));
     EXPECT_EQ(CashOf(s), 2000);
     EXPECT_EQ(Units(1), std::vector<UnitState>{UnitState::Living});
 }
@@ -102,7 +102,7 @@ TEST_F(MoveInTest, RentedUnitsCannotBeTaken) {
     t.game.ledger.Row(0).units = {UnitState::Rented, UnitState::Rented};
     const UnitList list = LoadUnits(t.game, 0);
     EXPECT_EQ(list.selected, -1);
-    EXPECT_FALSE(LetsMoveIn(t.game, 0, 1));
+    EXPECT_FALSE(LetsMoveIn(t.game, 0, 1).ShowTo(t.game.dialogs));
     EXPECT_EQ(t.dialogs.Texts(), std::vector<std::string>{
                                      "Sorry folks!  You already rented this home to a fine good of "
                                      "ruff-necks and they arent going anywhere for a while."});
@@ -111,22 +111,22 @@ TEST_F(MoveInTest, RentedUnitsCannotBeTaken) {
 }
 
 TEST_F(MoveInTest, TheUnitWindowsOwnRowIsTheOneMovedInto) {
-    ASSERT_TRUE(LetsMoveIn(t.game, 1, 0));
+    ASSERT_TRUE(LetsMoveIn(t.game, 1, 0).ShowTo(t.game.dialogs));
     t.dialogs.shown.clear();
     const UnitList list = LoadUnits(t.game, 0);
     s.CurrentUnitRow = 1;  // another window wrote its own row meanwhile
-    ASSERT_TRUE(LetsMoveIn(t.game, 0, list.selected));
+    ASSERT_TRUE(LetsMoveIn(t.game, 0, list.selected).ShowTo(t.game.dialogs));
     EXPECT_EQ(Units(0)[1], UnitState::Living);
     EXPECT_EQ(Units(1)[0], UnitState::Unrented);
     EXPECT_EQ(s.HomeAddress, "14 Lake Drive");
 }
 
 TEST_F(MoveInTest, NoSelectionOrAStaleRowChangesNothing) {
-    ASSERT_TRUE(LetsMoveIn(t.game, 1, 0));
+    ASSERT_TRUE(LetsMoveIn(t.game, 1, 0).ShowTo(t.game.dialogs));
     t.dialogs.shown.clear();
     const std::pair<int, int> stale[] = {{-1, 0}, {0, -1}, {2, 0}, {1, 1}, {0, 2}};
     for (const auto& [row, unit] : stale) {
-        EXPECT_FALSE(LetsMoveIn(t.game, row, unit)) << row << "," << unit;
+        EXPECT_FALSE(LetsMoveIn(t.game, row, unit).ShowTo(t.game.dialogs)) << row << "," << unit;
     }
     EXPECT_TRUE(t.dialogs.shown.empty());
     EXPECT_EQ(Units(1)[0], UnitState::Living);
@@ -136,7 +136,7 @@ TEST_F(MoveInTest, NoSelectionOrAStaleRowChangesNothing) {
 }
 
 TEST_F(MoveInTest, UnreadableListingRefusesBeforeAnythingChanges) {
-    ASSERT_TRUE(LetsMoveIn(t.game, 1, 0));
+    ASSERT_TRUE(LetsMoveIn(t.game, 1, 0).ShowTo(t.game.dialogs));
     const GameState before = s;
     const std::pair<const char*, Keys> broken[] = {
         {"UNITS missing", {{"ADDRESS", "A"}, {"SF", "1800"}, {"ERENT", "700"}}},
@@ -153,7 +153,7 @@ TEST_F(MoveInTest, UnreadableListingRefusesBeforeAnythingChanges) {
         SCOPED_TRACE(what);
         t.dialogs.shown.clear();
         WriteListing(t, "12", keys);
-        EXPECT_FALSE(LetsMoveIn(t.game, 0, 1));
+        EXPECT_FALSE(LetsMoveIn(t.game, 0, 1).ShowTo(t.game.dialogs));
         EXPECT_EQ(t.dialogs.Texts(), std::vector<std::string>{kUnreadableHomeMessage});
         EXPECT_EQ(Units(0), (std::vector<UnitState>{UnitState::Rented, UnitState::Unrented}));
         EXPECT_EQ(Units(1)[0], UnitState::Living);
@@ -162,7 +162,7 @@ TEST_F(MoveInTest, UnreadableListingRefusesBeforeAnythingChanges) {
         EXPECT_EQ(s.HomeAddress, before.HomeAddress);
     }
     std::filesystem::remove(t.records.ListingPath("12"));
-    EXPECT_FALSE(LetsMoveIn(t.game, 0, 1));
+    EXPECT_FALSE(LetsMoveIn(t.game, 0, 1).ShowTo(t.game.dialogs));
     EXPECT_EQ(t.dialogs.Last(), kUnreadableHomeMessage);
 }
 

@@ -52,7 +52,7 @@ TEST_F(RentingTest, ShowsTheRentalsFigures) {
 }
 
 TEST_F(RentingTest, RentingSetsTheLivingFigures) {
-    ASSERT_TRUE(RentMe(t.game, 0));
+    ASSERT_TRUE(RentMe(t.game, 0).ShowTo(t.game.dialogs));
     EXPECT_EQ(CashOf(s), 2700);
     EXPECT_EQ(s.LivingCost, 1150);
     EXPECT_EQ(s.HomeRent, 650);
@@ -72,7 +72,7 @@ TEST_F(RentingTest, RentingSetsTheLivingFigures) {
 
 TEST_F(RentingTest, CashMustBeAboveTheCostToMoveIn) {
     s.Cash = 2300;
-    EXPECT_FALSE(RentMe(t.game, 0));
+    EXPECT_FALSE(RentMe(t.game, 0).ShowTo(t.game.dialogs));
     EXPECT_EQ(t.dialogs.Texts(),
               std::vector<std::string>{
                   "You do not have enough cash to rent and move into this home at this time."});
@@ -83,14 +83,14 @@ TEST_F(RentingTest, CashMustBeAboveTheCostToMoveIn) {
     EXPECT_TRUE(t.screens.requests.empty());
 
     s.Cash = 2301;
-    EXPECT_TRUE(RentMe(t.game, 0));
+    EXPECT_TRUE(RentMe(t.game, 0).ShowTo(t.game.dialogs));
     EXPECT_EQ(CashOf(s), 1);
 }
 
 TEST_F(RentingTest, RentingAgainChargesAgainAndKeepsAnOwnedUnit) {
     testing::AddOwnedHome(t.game, "5", {UnitState::Living});
-    ASSERT_TRUE(RentMe(t.game, 0));
-    ASSERT_TRUE(RentMe(t.game, 1));
+    ASSERT_TRUE(RentMe(t.game, 0).ShowTo(t.game.dialogs));
+    ASSERT_TRUE(RentMe(t.game, 1).ShowTo(t.game.dialogs));
     EXPECT_EQ(CashOf(s), 5000 - 2300 - 2300);
     EXPECT_EQ(s.HomeUtilities, 617.5);
     EXPECT_EQ(s.LivingCost, 1267.5);
@@ -133,7 +133,7 @@ TEST(RentingRecordsTest, OnlyARealRentCanBeRented) {
         t.game.state.Cash = 100000;
         WriteRental(t, "1", c.keys);
         EXPECT_EQ(ShowRental(t.game, 0).canRent, c.rentable);
-        EXPECT_EQ(RentMe(t.game, 0), c.rentable);
+        EXPECT_EQ(RentMe(t.game, 0).ShowTo(t.game.dialogs), c.rentable);
         EXPECT_EQ(CashOf(t.game.state) < 100000, c.rentable);
         EXPECT_EQ(t.game.state.LivingCost > 0, c.rentable);
     }
@@ -147,7 +147,7 @@ TEST(RentingRecordsTest, NoRentalsAvailable) {
     const RentalView view = ShowRental(t.game, 0);
     EXPECT_EQ(view.HouseAddress, "No rentals available");
     EXPECT_FALSE(view.canRent);
-    EXPECT_FALSE(RentMe(t.game, 0));
+    EXPECT_FALSE(RentMe(t.game, 0).ShowTo(t.game.dialogs));
     EXPECT_EQ(CashOf(t.game.state), 100000);
     EXPECT_EQ(t.game.state.LivingCost, 0);
     EXPECT_TRUE(t.dialogs.shown.empty());

@@ -36,7 +36,7 @@ TEST_F(CloseSaleTest, PriceLessTheLoanGoesToCash) {
     for (const Case& c : cases) {
         game.state.Cash = 2000;
         AddHome("22", "22  East Lake Drive", 200000, c.principal);
-        ASSERT_TRUE(CloseSale(game, 0, c.price));
+        ASSERT_TRUE(CloseSale(game, 0, c.price).ShowTo(game.dialogs));
         EXPECT_DOUBLE_EQ(CashOf(game.state), c.cash) << c.price;
         EXPECT_TRUE(game.ledger.Empty());
     }
@@ -49,7 +49,7 @@ TEST_F(CloseSaleTest, SellingTheFirstOfThreeMovesTheOthersUp) {
     game.ledger.Row(2).units = {UnitState::Rented, UnitState::Living};
     game.ledger.Row(2).offerWaiting = true;
     game.ledger.Row(2).waitPeriod = 3;
-    ASSERT_TRUE(CloseSale(game, 0, 150000));
+    ASSERT_TRUE(CloseSale(game, 0, 150000).ShowTo(game.dialogs));
     EXPECT_EQ(Listings(), (Strings{"22", "33"}));
     EXPECT_EQ(game.ledger.Row(0).units,
               (std::vector<UnitState>{UnitState::Rented, UnitState::Unrented}));
@@ -60,15 +60,16 @@ TEST_F(CloseSaleTest, SellingTheFirstOfThreeMovesTheOthersUp) {
     EXPECT_EQ(game.ledger.Row(1).waitPeriod, 3);
 
     // Selling the last row moves nothing.
-    ASSERT_TRUE(CloseSale(game, 1, 90000));
+    ASSERT_TRUE(CloseSale(game, 1, 90000).ShowTo(game.dialogs));
     EXPECT_EQ(Listings(), Strings{"22"});
     EXPECT_EQ(game.ledger.Row(0).units,
               (std::vector<UnitState>{UnitState::Rented, UnitState::Unrented}));
 }
 
 // The screens see the sale in this order: the main screen refreshed with the
-// new cash before the message, then the market, then the row windows closed;
-// then, in a life that has not had it, the quiet second generation.
+// new cash, then the market, then the row windows closed; then, in a life that
+// has not had it, the quiet second generation. The sold message is handed
+// back and shown after all of it.
 class OrderScreens : public testing::RecordingScreens {
   public:
     explicit OrderScreens(const testing::TestGame& t) : t_(t) {}
@@ -101,7 +102,7 @@ TEST_F(CloseSaleTest, StepsRunInTheirOrder) {
     sale.state.SecondGenerationRun = false;
     sale.ledger = game.ledger;
 
-    ASSERT_TRUE(CloseSale(sale, 0, 180000));
+    ASSERT_TRUE(CloseSale(sale, 0, 180000).ShowTo(sale.dialogs));
     EXPECT_EQ(CashOf(sale.state), 32000);
     EXPECT_EQ(screens.requests, (Strings{"Figures", "HomesRenumbered"}));
     // Every listing of the market drawn once more, after the sold one.
@@ -110,7 +111,7 @@ TEST_F(CloseSaleTest, StepsRunInTheirOrder) {
     EXPECT_EQ(screens.cashAtRefresh, 32000);
     EXPECT_EQ(screens.rowsAtRefresh, 0u);
     EXPECT_EQ(screens.messagesAtRefresh, 0u);
-    EXPECT_EQ(screens.messagesAtClose, 1u);
+    EXPECT_EQ(screens.messagesAtClose, 0u);
     EXPECT_GT(screens.drawsAtClose, 0u);  // the new house was drawn before
     ASSERT_EQ(t.dialogs.shown.size(), 1u);
     EXPECT_EQ(t.dialogs.shown[0].kind, "plain");
@@ -125,7 +126,7 @@ TEST_F(CloseSaleTest, SoldListingReturnsOrIsReplacedByTheDraw) {
     Draws keep = testing::HouseScript(1, 1, 1);
     keep.push_back(1);
     t.random.Push(keep);
-    ASSERT_TRUE(CloseSale(game, 0, 180000));
+    ASSERT_TRUE(CloseSale(game, 0, 180000).ShowTo(game.dialogs));
     EXPECT_EQ(t.random.Remaining(), 0u);
     EXPECT_EQ(t.random.asked.back(), 8);  // the one in eight, and no generation after it
     EXPECT_EQ(ListingFile("22"), before);  // back on the market as it was
@@ -134,7 +135,7 @@ TEST_F(CloseSaleTest, SoldListingReturnsOrIsReplacedByTheDraw) {
     Draws replace = testing::HouseScript(1, 1, 1);
     replace.push_back(3);
     t.random.Push(replace);
-    ASSERT_TRUE(CloseSale(game, 0, 180000));
+    ASSERT_TRUE(CloseSale(game, 0, 180000).ShowTo(game.dialogs));
     EXPECT_EQ(t.random.Remaining(), 0u);
     EXPECT_EQ(t.records.ReadListingValue("ADDRESS", "22"), "1234  West Ocean Drive");
     EXPECT_EQ(t.records.ReadListingValue("ENDHERE", "22"), "FINISHED");
@@ -149,7 +150,7 @@ TEST_F(CloseSaleTest, SellingTheHomeLivedInKeepsTheLivingCost) {
     s.HomeUtilities = 450;
     s.HomeAddress = "22  East Lake Drive";
     s.HomePicture = "realestate/3/2.jpg";
-    ASSERT_TRUE(CloseSale(game, 0, 200000));
+    ASSERT_TRUE(CloseSale(game, 0, 200000).ShowTo(game.dialogs));
     EXPECT_EQ(s.HasHome, "YES");
     EXPECT_EQ(s.LivingCost, 1150);
     EXPECT_EQ(s.HomeRent, 700);
@@ -159,7 +160,7 @@ TEST_F(CloseSaleTest, SellingTheHomeLivedInKeepsTheLivingCost) {
 
 TEST_F(CloseSaleTest, RowNotInTheLedgerSellsNothing) {
     AddHome("22", "22  East Lake Drive", 200000, 150000);
-    EXPECT_FALSE(CloseSale(game, 1, 180000));
+    EXPECT_FALSE(CloseSale(game, 1, 180000).ShowTo(game.dialogs));
     EXPECT_EQ(Listings(), Strings{"22"});
     EXPECT_EQ(CashOf(game.state), 2000);
     EXPECT_TRUE(t.dialogs.shown.empty());

@@ -181,7 +181,7 @@ TEST_F(OffersTest, AcceptSellsTheOfferedHomeAtTheOfferPrice) {
     const auto view = OpenNextOffer(game);
     ASSERT_TRUE(view);
 
-    EXPECT_TRUE(AcceptOffer(game, *view));
+    EXPECT_TRUE(AcceptOffer(game, *view).ShowTo(game.dialogs));
     EXPECT_EQ(CashOf(game.state), 2000 + 172000 - 150000);
     EXPECT_EQ(Listings(), (Strings{"11", "33"}));
     EXPECT_EQ(t.dialogs.Last(), "Your house on 22  East Lake Drive has sold!");
@@ -201,7 +201,7 @@ TEST_F(OffersTest, LaterOfferFollowsItsHomeUpAfterASale) {
     t.random.Push(20);  // 105 % of 150,000 = 157,500
     const auto first = OpenNextOffer(game);
     ASSERT_TRUE(first);
-    ASSERT_TRUE(AcceptOffer(game, *first));
+    ASSERT_TRUE(AcceptOffer(game, *first).ShowTo(game.dialogs));
     EXPECT_EQ(Listings(), (Strings{"22", "33"}));
     EXPECT_EQ(game.ledger.Row(0).units,
               (std::vector<UnitState>{UnitState::Rented, UnitState::Unrented}));
@@ -214,7 +214,7 @@ TEST_F(OffersTest, LaterOfferFollowsItsHomeUpAfterASale) {
     EXPECT_EQ(second->row, 1u);
     EXPECT_EQ(second->listing, "33");
     EXPECT_EQ(second->address, "33  West Desert Court");
-    ASSERT_TRUE(AcceptOffer(game, *second));
+    ASSERT_TRUE(AcceptOffer(game, *second).ShowTo(game.dialogs));
     EXPECT_EQ(Listings(), Strings{"22"});
     EXPECT_EQ(CashOf(game.state), 2000 + (157500 - 100000) + (103200 - 90000));
 }
@@ -243,7 +243,7 @@ TEST_F(OffersTest, OfferWindowKeepsTheRowOfTheOfferItShows) {
     EXPECT_EQ(replaced->row, 3u);
     EXPECT_EQ(replaced->price, 260000);
 
-    ASSERT_TRUE(AcceptOffer(game, *replaced));
+    ASSERT_TRUE(AcceptOffer(game, *replaced).ShowTo(game.dialogs));
     EXPECT_EQ(Listings(), (Strings{"11", "22", "33"}));
     EXPECT_EQ(CashOf(game.state), 2000 + 260000 - 250000);
 }
@@ -257,14 +257,14 @@ TEST_F(OffersTest, AcceptWithAStaleRowSellsNothing) {
 
     game.ledger.Remove(0);  // the rows have moved: row 2 is gone
     OfferView gone = *view;
-    EXPECT_FALSE(AcceptOffer(game, gone));
+    EXPECT_FALSE(AcceptOffer(game, gone).ShowTo(game.dialogs));
     EXPECT_FALSE(ShowOfferHome(game, gone));
 
     OfferView moved = *view;
     moved.row = 1;  // in range, but another home now sits there
     moved.listing = "33";
     game.ledger.Row(1).listing = "34";
-    EXPECT_FALSE(AcceptOffer(game, moved));
+    EXPECT_FALSE(AcceptOffer(game, moved).ShowTo(game.dialogs));
 
     EXPECT_EQ(Listings(), (Strings{"22", "34"}));
     EXPECT_EQ(CashOf(game.state), 2000);

@@ -148,7 +148,7 @@ class LongLife {
         }
         game.state.MarketBuilt = "TRUE";
         ASSERT_GT(OpenRentWindow(game), 0);
-        ASSERT_TRUE(RentMe(game, 0));
+        ASSERT_TRUE(RentMe(game, 0).ShowTo(game.dialogs));
     }
 
     // One month of the player's habits, then "NEXT MONTH".
@@ -213,7 +213,7 @@ class LongLife {
   private:
     void TakeOffers() {
         while (const auto offer = OpenNextOffer(game)) {
-            if (AcceptOffer(game, *offer)) ++tally.sold;
+            if (AcceptOffer(game, *offer).ShowTo(game.dialogs)) ++tally.sold;
         }
     }
 
@@ -249,7 +249,7 @@ class LongLife {
             // 5% with 25% down over 30 years: the loan the bank most often allows.
             const BankerView view = LoadBanker(game, n, 0, 0);
             if (!view.snapshot.usable || view.requiredAboveCash) continue;
-            if (Deal(game, view.snapshot, 0, 0)) {
+            if (Deal(game, view.snapshot, 0, 0).ShowTo(game.dialogs)) {
                 ++tally.bought;
             } else {
                 ++tally.refused;
@@ -296,7 +296,8 @@ class LongLife {
             game.ledger.Row(static_cast<std::size_t>(cheapest)).rent >= game.state.LivingCost)
             return;
         const UnitList units = LoadUnits(game, cheapest);
-        if (units.selected >= 0 && LetsMoveIn(game, cheapest, units.selected)) ++tally.moves;
+        if (units.selected >= 0 && LetsMoveIn(game, cheapest, units.selected).ShowTo(game.dialogs))
+            ++tally.moves;
     }
 
     testing::TempDir dir_;

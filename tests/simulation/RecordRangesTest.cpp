@@ -80,7 +80,8 @@ TEST(RecordRanges, AListingOutsideTheRangesIsNotShownSoldOrMovedInto) {
         EXPECT_EQ(shown.hasListing, c.readable);
         if (!c.readable) {
             EXPECT_EQ(shown.address, kNoListingText);
-            EXPECT_FALSE(Deal(t.game, LoadBanker(t.game, "0", 0, 0).snapshot, 0, 0));
+            EXPECT_FALSE(
+                Deal(t.game, LoadBanker(t.game, "0", 0, 0).snapshot, 0, 0).ShowTo(t.game.dialogs));
             EXPECT_TRUE(t.game.ledger.Empty());
         }
 
@@ -88,7 +89,9 @@ TEST(RecordRanges, AListingOutsideTheRangesIsNotShownSoldOrMovedInto) {
         AddLoanHome(t.game, 1000, 5, 100, {UnitState::Unrented});
         t.game.ledger.Row(t.game.ledger.Count() - 1).listing = "0";
         const double cash = CashOf(t.game.state);
-        EXPECT_EQ(LetsMoveIn(t.game, static_cast<int>(t.game.ledger.Count() - 1), 0), c.MovesIn());
+        EXPECT_EQ(LetsMoveIn(t.game, static_cast<int>(t.game.ledger.Count() - 1), 0)
+                      .ShowTo(t.game.dialogs),
+                  c.MovesIn());
         if (!c.MovesIn()) {
             EXPECT_EQ(t.dialogs.Last(), kUnreadableHomeMessage);
             EXPECT_EQ(CashOf(t.game.state), cash);
@@ -117,7 +120,7 @@ TEST(RecordRanges, ARentalOutsideTheRangesCannotBeRented) {
         EXPECT_EQ(view.canRent, c.rentable);
         for (const std::string& shown : {view.Label8, view.Label10})
             EXPECT_EQ(shown.find_first_of("ni"), std::string::npos) << shown;  // no inf or nan
-        EXPECT_EQ(RentMe(t.game, 0), c.rentable);
+        EXPECT_EQ(RentMe(t.game, 0).ShowTo(t.game.dialogs), c.rentable);
         EXPECT_EQ(CashOf(t.game.state) < 1e12, c.rentable);
     }
 }
@@ -170,23 +173,24 @@ TEST(RecordRanges, ACenturyOnTheLargestFiguresTheChecksAcceptKeepsEveryMoneyValu
 
     const BankerView cheap = LoadBanker(game, "0", 0, 0);
     ASSERT_TRUE(cheap.snapshot.usable);
-    ASSERT_TRUE(Deal(game, cheap.snapshot, 0, 0)) << t.dialogs.Last();
+    ASSERT_TRUE(Deal(game, cheap.snapshot, 0, 0).ShowTo(game.dialogs)) << t.dialogs.Last();
     const Listing dear = ReadListing(t.records, "1");
     ASSERT_TRUE(dear.usable);
     game.ledger.Append(BookedPurchase(dear));  // no income could get this loan approved
     OpenRentWindow(game);
-    ASSERT_TRUE(RentMe(game, 0));
+    ASSERT_TRUE(RentMe(game, 0).ShowTo(game.dialogs));
 
     for (int month = 1; month <= 1200; ++month) {
         if (month == 600) {
             const UnitList units = LoadUnits(game, 0);
             ASSERT_GE(units.selected, 0);
-            ASSERT_TRUE(LetsMoveIn(game, 0, units.selected));
+            ASSERT_TRUE(LetsMoveIn(game, 0, units.selected).ShowTo(game.dialogs));
         }
         if (month == 900) {
             ASSERT_TRUE(PutHouseUpForSale(game, 1));
         }
-        while (const auto offer = OpenNextOffer(game)) AcceptOffer(game, *offer);
+        while (const auto offer = OpenNextOffer(game))
+            AcceptOffer(game, *offer).ShowTo(game.dialogs);
         if (month % 12 == 0) PayAllAlerts(game);
         ASSERT_TRUE(NextMonth(game));
         ExpectAllMoneyFinite(game, month);

@@ -40,7 +40,7 @@ class SmallLife : public ::testing::Test {
     void Buy(const std::string& listing, Done& done) {
         const double cash = CashOf(t.game.state);
         const BankerView view = LoadBanker(t.game, listing, 1, 0);
-        ASSERT_TRUE(Deal(t.game, view.snapshot, 1, 0));
+        ASSERT_TRUE(Deal(t.game, view.snapshot, 1, 0).ShowTo(t.game.dialogs));
         done.closingCash += cash - CashOf(t.game.state);
         done.homesBought += 1;
     }
@@ -77,7 +77,7 @@ class SmallLife : public ::testing::Test {
         fourth.sales = 150000;
         fourth.saleDebtRepaid = t.game.ledger.Row(0).principal;
         fourth.homesSold = 1;
-        ASSERT_TRUE(CloseSale(t.game, 0, 150000));
+        ASSERT_TRUE(CloseSale(t.game, 0, 150000).ShowTo(t.game.dialogs));
         Month(fourth, afterMonth);
     }
 

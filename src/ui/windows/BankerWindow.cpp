@@ -155,8 +155,9 @@ void BankerWindow::ExplainClick(bool explain) {
 }
 
 void BankerWindow::DealClick() {
-    // A successful deal closes this window itself.
-    Deal(registry_.game(), view_.snapshot, RateOption(), TermOption());
+    // A successful deal closes this window itself, before the player is told.
+    Game& game = registry_.game();
+    Deal(game, view_.snapshot, RateOption(), TermOption()).ShowTo(game.dialogs);
 }
 
 }  // namespace deedwell::ui

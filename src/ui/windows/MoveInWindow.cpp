@@ -39,7 +39,8 @@ void MoveInWindow::LoadHouse(int row) {
 
 void MoveInWindow::LetsMoveInClick() {
     QPointer<MoveInWindow> self(this);
-    const bool moved = LetsMoveIn(registry_.game(), row_, SelectedRow(ui_->List1));
+    Game& game = registry_.game();
+    const bool moved = LetsMoveIn(game, row_, SelectedRow(ui_->List1)).ShowTo(game.dialogs);
     if (self && moved) close();
 }
 

@@ -54,12 +54,13 @@ void OfferWindow::HouseHasChanged() {
 
 void OfferWindow::AcceptClick() {
     if (!offer_) return;
-    // The sale shows its message and closes the other row windows; this one
-    // closes itself afterwards, whatever the outcome.
+    // The sale closes the other row windows and is saved; then its message
+    // shows, and this window closes itself afterwards, whatever the outcome.
     const OfferView offer = *offer_;
     offer_.reset();
     QPointer<OfferWindow> self(this);
-    AcceptOffer(registry_.game(), offer);
+    Game& game = registry_.game();
+    AcceptOffer(game, offer).ShowTo(game.dialogs);
     if (self) close();
 }
 

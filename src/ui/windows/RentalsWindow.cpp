@@ -58,7 +58,8 @@ void RentalsWindow::ShowRental(int position) {
 
 void RentalsWindow::RentMeClick() {
     QPointer<RentalsWindow> self(this);
-    const bool rented = RentMe(registry_.game(), ui_->HouseSelect->value());
+    Game& game = registry_.game();
+    const bool rented = RentMe(game, ui_->HouseSelect->value()).ShowTo(game.dialogs);
     if (self && rented) close();
 }
 

@@ -222,7 +222,7 @@ void BuyTheSampleHouse(UiGame& g) {
     s.MonthlyIncome = "4800";
     s.LivingCost = 700;
     const BankerView view = LoadBanker(g.game, "5", kDefaultRateOption, 0);
-    ASSERT_TRUE(Deal(g.game, view.snapshot, kDefaultRateOption, 0));
+    ASSERT_TRUE(Deal(g.game, view.snapshot, kDefaultRateOption, 0).ShowTo(g.game.dialogs));
     g.shell.dialogs.shown.clear();
     s.Cash = 10000;
 }

@@ -72,7 +72,7 @@ MainScreen* StartRobinsLife(SavingGame& g) {
     g.Settle();
     g.game.state.Cash = 400000;
     EXPECT_GT(OpenRentWindow(g.game), 0);
-    EXPECT_TRUE(RentMe(g.game, 0));
+    EXPECT_TRUE(RentMe(g.game, 0).ShowTo(g.game.dialogs));
     // The main screen's welcome, half a second after it opens, before any
     // month: the same in every run.
     for (int waited = 0; !g.game.state.HintWelcomeShown && waited < 5000; waited += 20) {
@@ -92,12 +92,13 @@ int MonthNumber(const Game& game) {
 void PlayMonth(SavingGame& g, MainScreen* screen) {
     Game& game = g.game;
     const int m = MonthNumber(game);
-    while (const auto offer = OpenNextOffer(game)) AcceptOffer(game, *offer);
+    while (const auto offer = OpenNextOffer(game)) AcceptOffer(game, *offer).ShowTo(game.dialogs);
     if (m % 6 == 0) Click(screen, "Command9");  // Pay All
     const std::string n = std::to_string((m * 7) % 80);
     if (game.ledger.Count() < 6 && !game.ledger.IsOwned(n)) {
         const BankerView view = LoadBanker(game, n, 0, 0);
-        if (view.snapshot.usable && !view.requiredAboveCash) Deal(game, view.snapshot, 0, 0);
+        if (view.snapshot.usable && !view.requiredAboveCash)
+            Deal(game, view.snapshot, 0, 0).ShowTo(game.dialogs);
     }
     if (!game.ledger.Empty() && m % 12 == 7) PutHouseUpForSale(game, 0);
     Click(screen, "Command1");

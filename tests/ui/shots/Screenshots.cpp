@@ -209,7 +209,7 @@ void ShootTrainer(ui::WindowRegistry& registry, Game& game) {
     for (const std::string& number : game.records.ListRecords("realestate")) {
         const Listing listing = ReadListing(game.records, number);
         if (!listing.usable || game.ledger.IsOwned(number)) continue;
-        if (Deal(game, LoadBanker(game, number, 1, 0).snapshot, 1, 0)) break;
+        if (Deal(game, LoadBanker(game, number, 1, 0).snapshot, 1, 0).ShowTo(game.dialogs)) break;
     }
     game.state.MonthlyIncome = income;
     for (int month = 0; month < 12; ++month) {

@@ -318,7 +318,7 @@ TEST(GameSignals, ASaleClosesExactlyTheWindowsThatHoldHomesByRow) {
         const QPointer<QWidget> window = opening.open(world);
         ASSERT_FALSE(window.isNull());
 
-        ASSERT_TRUE(CloseSale(world.game, 0, 180000));
+        ASSERT_TRUE(CloseSale(world.game, 0, 180000).ShowTo(world.game.dialogs));
         world.Settle();
         ExpectAnswer(answers->afterASale, window);
     }

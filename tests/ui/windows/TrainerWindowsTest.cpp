@@ -63,7 +63,7 @@ struct Trainer : UiGame {
     // Listing "5" bought through the banker's own rule.
     void BuyTheSampleHouse() {
         const BankerView view = LoadBanker(game, "5", kDefaultRateOption, 0);
-        ASSERT_TRUE(Deal(game, view.snapshot, kDefaultRateOption, 0));
+        ASSERT_TRUE(Deal(game, view.snapshot, kDefaultRateOption, 0).ShowTo(game.dialogs));
         Settle();
     }
 };
