@@ -29,38 +29,21 @@ struct Seen {
     std::vector<OwnedHome> rows;
 };
 
-// Records every box like the recording fake; the first box or question
-// removes ledger row 0 while it is open.
-class SellingDialogs : public Dialogs {
-  public:
-    Game* game = nullptr;
-    std::vector<std::string> texts;
-    std::vector<Seen> seen;  // the game as each box opened
-
-    void ShowMessage(const std::string& text) override { Open(text); }
-    void ShowPlain(const std::string& text) override { Open(text); }
-    bool AskYesNo(const std::string& /*title*/, const std::string& text) override {
-        Open(text);
-        return true;
-    }
-
-  private:
-    void Open(const std::string& text) {
-        texts.push_back(text);
-        seen.push_back({CashOf(game->state), game->ledger.Rows()});
-        if (seen.size() == 1 && !game->ledger.Empty()) game->ledger.Remove(0);
-    }
-};
-
+// Every box is recorded; the first box or question removes ledger row 0
+// while it is open (an empty script answers Yes).
 struct BoxFixture {
     TestGame t;
-    SellingDialogs dialogs;
+    testing::RecordingDialogs dialogs;
     Game game{t.records, t.random, t.clock, dialogs, t.screens};
+    std::vector<Seen> seen;  // the game as each box opened
 
     // Two homes: 12 (row 0, the one the box sells) and 13 (row 1, which
     // would take the first home's figures if a rule read its row again).
     BoxFixture() {
-        dialogs.game = &game;
+        dialogs.onShow = [this](const testing::RecordingDialogs::Entry&) {
+            seen.push_back({CashOf(game.state), game.ledger.Rows()});
+            if (seen.size() == 1 && !game.ledger.Empty()) game.ledger.Remove(0);
+        };
         t.clock.year = 2026;
         StartRentingLife(game, 2026);
         game.state.Cash = 200000;
@@ -105,8 +88,8 @@ TEST(ToldAfterChange, TheBoxFindsTheActionDoneAndNothingChangesAfterIt) {
 
         ASSERT_TRUE(action.run(f.game));
 
-        ASSERT_FALSE(f.dialogs.seen.empty());
-        const Seen& atBox = f.dialogs.seen.front();
+        ASSERT_FALSE(f.seen.empty());
+        const Seen& atBox = f.seen.front();
         // The box removed row 0; nothing after it touched the game.
         EXPECT_EQ(CashOf(f.game.state), atBox.cash);
         ASSERT_EQ(f.game.ledger.Count(), 1u);
@@ -118,11 +101,11 @@ TEST(ToldAfterChange, TheBoxFindsTheActionDoneAndNothingChangesAfterIt) {
 TEST(ToldAfterChange, AnEquityLoansCashComesWithItsDebtBeforeTheThanks) {
     BoxFixture f;
     ASSERT_TRUE(SignThePapers(f.game, 0, "10000").ShowTo(f.dialogs));
-    ASSERT_EQ(f.dialogs.texts.size(), 1u);
-    EXPECT_EQ(f.dialogs.texts[0],
+    ASSERT_EQ(f.dialogs.shown.size(), 1u);
+    EXPECT_EQ(f.dialogs.Texts()[0],
               "We thank you for your business.  You have paid financing fees of 200 for this "
               "transaction.");
-    const Seen& atBox = f.dialogs.seen[0];
+    const Seen& atBox = f.seen[0];
     EXPECT_EQ(atBox.cash, 200000 + 10000 - 200);
     EXPECT_EQ(atBox.rows[0].principal, 100000 + 10000);
     EXPECT_EQ(atBox.rows[0].waitPeriod, 6);
@@ -134,8 +117,8 @@ TEST(ToldAfterChange, ARepairWhoseHomeWentDuringItsQuestionIsNotMade) {
     BoxFixture f;
     const OwnedHome second = f.game.ledger.Row(1);
     EXPECT_FALSE(MajorRepair(f.game, 0, 1).ShowTo(f.dialogs));
-    ASSERT_EQ(f.dialogs.texts.size(), 1u);  // the question alone
-    EXPECT_EQ(f.dialogs.texts[0],
+    ASSERT_EQ(f.dialogs.shown.size(), 1u);  // the question alone
+    EXPECT_EQ(f.dialogs.Texts()[0],
               "The cost of the repairs is $7,500, would you like to make the "
               "repairs?");
     EXPECT_EQ(CashOf(f.game.state), 200000);
@@ -153,12 +136,12 @@ TEST(ToldAfterChange, TheMonthTellsOnceItsMoneyHasMoved) {
     f.game.ledger.Row(0).units = {UnitState::Living};
     ASSERT_TRUE(NextMonth(f.game));
 
-    ASSERT_EQ(f.dialogs.texts.size(), 3u);
-    EXPECT_EQ(f.dialogs.texts[0].rfind("Congratulations, your homes have increased", 0), 0u);
-    EXPECT_EQ(f.dialogs.texts[1], "One Of Your Homes is Paid Off!");
-    EXPECT_EQ(f.dialogs.texts[2],
+    ASSERT_EQ(f.dialogs.shown.size(), 3u);
+    EXPECT_EQ(f.dialogs.Texts()[0].rfind("Congratulations, your homes have increased", 0), 0u);
+    EXPECT_EQ(f.dialogs.Texts()[1], "One Of Your Homes is Paid Off!");
+    EXPECT_EQ(f.dialogs.Texts()[2],
               "Now you are living here mortgage free and paying yourself rent!");
-    const Seen& atBox = f.dialogs.seen[0];
+    const Seen& atBox = f.seen[0];
     EXPECT_EQ(atBox.rows[0].payment, 0);
     EXPECT_EQ(atBox.rows[0].principal, 0);
     EXPECT_LT(atBox.rows[1].principal, 60000);  // the second loan already serviced
